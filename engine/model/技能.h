@@ -1,0 +1,123 @@
+#pragma once
+// Damage-side skill records.
+//
+// A skill is split in two: the immutable definition (`技能定义`: name, learned level, limits, flags,
+// target lists, hooks, tables), shared by pointer through the job, and the small mutable state
+// (`技能状态`) that every evaluated copy of a character record carries by value. Copying a record is
+// then one flat copy of its states.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ostwyn {
+
+struct 角色属性;
+struct 技能定义;
+struct 技能状态;
+
+// Hooks returning a factor (加成倍率 1-3, CD缩减倍率 1-3, the attack-display multipliers). They see
+// the whole record (some jobs read job fields), the definition and the skill's own state, and the
+// weapon type index (see 武器类型列表 in 装备函数.h).
+using 倍率钩子 = double (*)(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型);
+// 装备护石: changes the skill once when it sits in a talisman slot.
+using 护石钩子 = void (*)(技能状态& s);
+// Job replacements of 等效百分比 / 等效CD for one skill.
+using 数值钩子 = double (*)(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型);
+
+// A target list: ["无"], ["所有"] or a list of skill names. Names are resolved to positions in
+// the job's skill list when the job is finalised (职业定义::完成); an unknown name is kept as an
+// error and fails every evaluation that meets it, naming job and skill.
+struct 目标列表 {
+  enum class 种类 : std::uint8_t { 无, 所有, 名单 };
+  种类 kind = 种类::无;
+  std::vector<std::string> 名称;   // as declared (名单 only)
+  std::vector<std::int16_t> 位置;  // resolved positions, same order
+  std::string 未知名称;            // first name not found, "" when all resolved
+
+  static 目标列表 无() { return {}; }
+  static 目标列表 所有() { return {种类::所有, {}, {}, {}}; }
+  static 目标列表 名单(std::vector<std::string> names) { return {种类::名单, std::move(names), {}, {}}; }
+};
+
+// Mutable per-record part of one skill. Keep it small and trivially copyable.
+struct 技能状态 {
+  std::int16_t 等级 = 0;
+  std::int16_t TP等级 = 0;
+  // Cast-count input: -1 is "/CD", otherwise the typed count (0 for skills without damage).
+  std::int16_t 次数输入 = 0;
+  std::int16_t 宠物次数 = 0;
+  // Awakening link (关联技能 of the third awakening is re-pointed by input collection):
+  // -1 keeps the definition's list, -2 is ["无"], >= 0 the one named skill at that position.
+  std::int16_t 关联覆盖 = -1;
+  std::int16_t 基础释放次数 = 0;
+
+  double 基础 = 0.0, 成长 = 0.0, 攻击次数 = 1.0;
+  double 基础2 = 0.0, 成长2 = 0.0, 攻击次数2 = 0.0;
+  double 基础3 = 0.0, 成长3 = 0.0, 攻击次数3 = 0.0;
+  double CD = 0.0;
+  double 恢复 = 1.0;
+  double 倍率 = 1.0;
+  double 被动倍率 = 1.0;
+  double 演出时间 = 0.0;
+  // Job-specific numbers that effects or job overrides set (额外倍率 of 碎霸, 谍影专用倍率 of
+  // 源力剑精通, a talisman flag, ...). Which slot means what is the job's business; the shared
+  // slots below are the ones catalogue effects write.
+  std::array<double, 4> 附加{1.0, 1.0, 0.0, 0.0};
+};
+// Shared meanings of 技能状态::附加 that catalogue effects write.
+inline constexpr int 附加_额外倍率 = 0;      // 歼灵灭魂矛 sets 碎霸's 额外倍率 (default 1)
+inline constexpr int 附加_谍影专用倍率 = 1;  // 谍影：超级核心 sets 源力剑精通's multiplier (default 1)
+
+// Immutable part of one skill: what a numbered skill type of a job module declares.
+struct 技能定义 {
+  std::string 名称;
+  std::string 备注;
+  int 所在等级 = 0;
+  int 等级上限 = 0;
+  int 基础等级 = 0;
+  int TP上限 = 0;
+  double TP成长 = 0.0;
+  bool 是否主动 = true;
+  bool 是否有伤害 = true;
+  bool 是否有护石 = false;
+
+  // Starting values of the mutable part (基础/成长/攻击次数 ..., CD, 恢复, 倍率, 被动倍率, ...).
+  技能状态 初值;
+
+  std::array<目标列表, 3> 关联技能{};      // targets of 加成倍率, 加成倍率2, 加成倍率3
+  std::array<目标列表, 3> 冷却关联技能{};  // targets of CD缩减倍率 1-3
+  std::array<倍率钩子, 3> 加成倍率{};
+  std::array<倍率钩子, 3> CD缩减倍率{};
+  倍率钩子 物理攻击力倍率 = nullptr;
+  倍率钩子 魔法攻击力倍率 = nullptr;
+  倍率钩子 独立攻击力倍率 = nullptr;
+  倍率钩子 独立攻击力倍率进图 = nullptr;
+  护石钩子 装备护石 = nullptr;
+  数值钩子 等效百分比 = nullptr;  // nullptr: the shared computation
+  数值钩子 等效CD = nullptr;      // nullptr: the shared computation (or the job base's)
+
+  // Free numbers and tables for generic hooks and job overrides (a passive's a + b × 等级,
+  // per-level tables indexed by 等级, weapon factors keyed by weapon index, ...).
+  std::array<double, 6> 参数{};
+  std::vector<double> 表, 表2, 表3;
+};
+
+// "主动技能" and "被动技能": definitions with the defaults of the two record kinds.
+技能定义 主动技能();
+技能定义 被动技能();  // 是否主动 0, 是否有伤害 0, 关联技能 ["所有"]
+
+// Shared computations on one skill (the record's weapon type is passed by callers).
+// 等级加成: a learned skill's level moves by x, clamped to [0, 等级上限]; level 0 stays 0.
+void 等级加成(const 技能定义& d, 技能状态& s, int x);
+// Percentage per cast (truncated toward zero); 0 at level 0.
+double 共享等效百分比(const 技能定义& d, const 技能状态& s);
+// CD / 恢复 rounded to one decimal (exact, ties to even).
+double 共享等效CD(const 技能定义& d, const 技能状态& s);
+
+// The rune effect texts, index 0 ("无") to 12.
+extern const std::array<const char*, 13> 符文效果选项;
+// Applies rune effect `index` (1-12) to a skill: 倍率 and CD factors as the text says.
+void 应用符文效果(技能状态& s, int index);
+
+}  // namespace ostwyn

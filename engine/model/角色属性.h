@@ -1,0 +1,175 @@
+#pragma once
+// The damage-side character record: job constants, inputs, the worn outfit and every stat that
+// equipment, sets, pets, titles, jades and options change, plus the skills' mutable states.
+//
+// A record is a flat value: copying it is one copy of its fields and of its first 技能数 skill
+// states (see the copy operations). Everything that never changes during an evaluation lives in
+// the job definition (职业定义) and the catalogue, reached by pointer or position.
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/技能.h"
+#include "model/职业.h"
+
+namespace ostwyn {
+
+inline constexpr int 最大技能数 = 44;
+inline constexpr int 部位数 = 12;
+inline constexpr int 最大套装数 = 24;   // active set-bonus keys of one outfit
+inline constexpr int 神话数量 = 35;     // mythic items in the catalogue, 4 options each
+inline constexpr int 套装记录上限 = 128;
+
+struct 角色属性 {
+  const 职业定义* job = nullptr;
+
+  // Job constants (copied from the job; input collection may replace some).
+  DamageType 伤害类型 = DamageType::物理百分比;
+  std::int8_t 防具类型 = -1;  // index into 防具类型列表, -1 none
+  bool 精通力量 = false;      // 防具精通属性 contains "力量"
+  bool 精通智力 = false;      // 防具精通属性 contains "智力"
+  double 主BUFF = 1.0;
+  double 基础力量 = 0.0, 基础智力 = 0.0;
+  double 力量 = 0.0, 智力 = 0.0;
+  double 物理攻击力 = 0.0, 魔法攻击力 = 0.0, 独立攻击力 = 0.0;
+  double 火属性强化 = 0, 冰属性强化 = 0, 光属性强化 = 0, 暗属性强化 = 0;
+  int 远古记忆 = -1;
+  int 刀魂之卡赞 = -1;
+
+  // Flags set by option settings.
+  bool 系统奶 = false, 年宠技能 = false, 白兔子技能 = false, 斗神之吼秘药 = false, 称号触发 = false;
+
+  // Dungeon-only stats.
+  double 进图力量 = 0.0, 进图智力 = 0.0;
+  double 进图物理攻击力 = 0, 进图魔法攻击力 = 0, 进图独立攻击力 = 0;
+  double 进图属强 = 0;
+
+  // Percent and multiplier stats (fractions).
+  double 百分比力智 = 0.0, 百分比三攻 = 0.0, 百分比属强 = 0.0;
+  double 伤害增加 = 0.0, 附加伤害 = 0.0, 属性附加 = 0.0, 暴击伤害 = 0.0, 最终伤害 = 0.0;
+  double 技能攻击力 = 1.0, 技能攻击力倍率 = 1.0;
+  double 持续伤害 = 0.0, 加算冷却缩减 = 0.0;
+
+  // Display-only stats.
+  double 攻击速度 = 0.0, 移动速度 = 0.0, 释放速度 = 0.0, 命中率 = 0.0, 回避率 = 0.0;
+  double 物理暴击率 = 0.0, 魔法暴击率 = 0.0;
+
+  // Outfit and enhancement. Items are catalogue positions (装备列表), -1 for an empty slot;
+  // sets are positions in 套装列表, in 套装栏 order, with a membership bitset beside them.
+  std::array<std::int16_t, 部位数> 装备栏{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  std::array<std::int16_t, 最大套装数> 套装栏{};
+  std::uint8_t 套装数 = 0;
+  std::bitset<套装记录上限> 套装位;
+  std::int16_t 武器类型 = -1;  // index into 武器类型列表 of the worn weapon
+  std::array<std::uint8_t, 部位数> 是否增幅{};
+  std::array<std::uint8_t, 部位数> 强化等级{};
+  std::array<std::uint8_t, 部位数> 改造等级{};
+  int 武器锻造等级 = 0;
+
+  // Run inputs (per-skill inputs 次数输入 / 宠物次数 live in the skill states).
+  int 时间输入 = 0;
+  int 特色选项 = 0;
+  int 护石第一栏 = -1, 护石第二栏 = -1;  // skill positions, -1 for "无"
+  int 攻击属性 = 0;
+
+  // Condition choices (indexes of the search page's choices).
+  int 角色熟练度 = 0, 技能栏空位 = 0, 命运的抉择 = 0, 天命无常 = 0, 悲剧的残骸 = 0;
+  int 先知者的预言 = 0, 贫瘠沙漠的遗产 = 0, 幸运三角 = 0, 擎天战甲 = 0;
+  int 持续伤害计算比例 = 0, 军神的隐秘遗产 = 0, 太极天帝剑 = 0, 绿色生命的面容 = 0;
+
+  // The 140 mythic option choices (属性1选择 ... 属性4选择 of each mythic, catalogue order of the
+  // mythics). They travel with the record so that workers share only immutable catalogue data.
+  std::array<std::array<std::uint8_t, 4>, 神话数量> 神话选择{};
+
+  // Job-specific fields (meaning given by the job, defaults from 职业定义::职业字段默认).
+  std::array<double, 职业字段数> 职业字段{};
+
+  double 伤害指数 = 0.0;
+
+  std::uint8_t 技能数 = 0;
+  std::array<技能状态, 最大技能数> 技能栏{};
+
+  角色属性() = default;
+  // Copies only the used skill states; the record is otherwise a plain value.
+  角色属性(const 角色属性& o) { *this = o; }
+  角色属性& operator=(const 角色属性& o);
+
+  const 技能定义& 定义(int p) const { return job->技能列表[p]; }
+
+  // --- operations (dispatch to the job's replacements, see 职业操作) ---
+  void 穿戴装备(const std::array<std::int16_t, 部位数>& 装备, const std::int16_t* 套装, int 套装个数);
+  void 装备基础() { job->操作.装备基础(*this); }
+  void 装备属性计算() { job->操作.装备属性计算(*this); }
+  void 其它属性计算();
+  int 获取增幅(int 部位) const { return 是否增幅[部位]; }
+  int 获取强化(int 部位) const { return 强化等级[部位]; }
+  int 获取改造(int 部位) const { return 改造等级[部位]; }
+  // True when the item at catalogue position `装备` is worn (it can only be in its own slot).
+  bool 装备检查(int 装备) const;
+  bool 套装检查(int 套装) const { return 套装位.test(套装); }
+  void 所有属性强化(double x);
+  void 技能等级加成(bool 仅主动, int minLv, int maxLv, double lv) {
+    job->操作.技能等级加成(*this, 仅主动, minLv, maxLv, lv);
+  }
+  void 单技能等级加成(int 技能名号id, int lv);
+  void 技能冷却缩减(int min, int max, double x);
+  void 技能恢复加成(int min, int max, double x);
+  void 技能倍率加成(int lv, double x);
+  void 单技能修改(int 技能名号id, double 倍率, double CD);
+
+  double 站街力量() const { return job->操作.站街力量(*this); }
+  double 站街智力() const { return job->操作.站街智力(*this); }
+  double 站街物理攻击力() const { return job->操作.站街物理攻击力(*this); }
+  double 站街魔法攻击力() const { return job->操作.站街魔法攻击力(*this); }
+  double 站街独立攻击力() const { return job->操作.站街独立攻击力(*this); }
+  double 站街物理攻击力倍率() const;
+  double 站街魔法攻击力倍率() const;
+  double 站街独立攻击力倍率() const;
+
+  // Damage formula. x = 0: the total; x = 1: the total, and `明细` (4 numbers per skill:
+  // casts, total, per cast, share in percent) when given.
+  double 伤害计算(int x = 0, std::vector<double>* 明细 = nullptr) {
+    return job->操作.伤害计算(*this, x, 明细);
+  }
+  void 伤害指数计算() { job->操作.伤害指数计算(*this); }
+  void 被动倍率计算() { job->操作.被动倍率计算(*this); }
+  void CD倍率计算() { job->操作.CD倍率计算(*this); }
+  void 加算冷却计算();
+  double 面板力量() const { return job->操作.面板力量(*this); }
+  double 面板智力() const { return job->操作.面板智力(*this); }
+  double 面板物理攻击力() const { return job->操作.面板物理攻击力(*this); }
+  double 面板魔法攻击力() const { return job->操作.面板魔法攻击力(*this); }
+  double 面板独立攻击力() const { return job->操作.面板独立攻击力(*this); }
+
+  // Skill helpers.
+  double 等效百分比(int p) const;  // the job's or the shared computation, at the worn weapon
+  double 等效CD(int p) const;
+};
+
+// The shared versions of every replaceable operation; job replacements call them.
+namespace 共享 {
+void 被动倍率计算(角色属性& r);
+void 伤害指数计算(角色属性& r);
+double 伤害计算(角色属性& r, int x, std::vector<double>* 明细);
+void CD倍率计算(角色属性& r);
+double 面板力量(const 角色属性& r);
+double 面板智力(const 角色属性& r);
+double 面板物理攻击力(const 角色属性& r);
+double 面板魔法攻击力(const 角色属性& r);
+double 面板独立攻击力(const 角色属性& r);
+double 站街力量(const 角色属性& r);
+double 站街智力(const 角色属性& r);
+double 站街物理攻击力(const 角色属性& r);
+double 站街魔法攻击力(const 角色属性& r);
+double 站街独立攻击力(const 角色属性& r);
+void 装备基础(角色属性& r);
+void 装备属性计算(角色属性& r);
+void 技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, double lv);
+}  // namespace 共享
+
+// Dungeon strength/intelligence by level of 刀魂之卡赞 (0-20).
+extern const std::array<int, 21> 刀魂之卡赞数据;
+
+}  // namespace ostwyn
