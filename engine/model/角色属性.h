@@ -22,8 +22,13 @@ inline constexpr int 最大套装数 = 24;   // active set-bonus keys of one out
 inline constexpr int 神话数量 = 35;     // mythic items in the catalogue, 4 options each
 inline constexpr int 套装记录上限 = 128;
 
+struct 装备目录;
+
 struct 角色属性 {
   const 职业定义* job = nullptr;
+  // The catalogue that 装备栏 and 套装栏 positions refer to (the shipped one unless a test
+  // supplies a fixture catalogue).
+  const 装备目录* 装备库 = nullptr;
 
   // Job constants (copied from the job; input collection may replace some).
   DamageType 伤害类型 = DamageType::物理百分比;
