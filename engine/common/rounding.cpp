@@ -1,0 +1,86 @@
+#include "common/rounding.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace ostwyn {
+namespace {
+
+constexpr int kMaxDecimals = 22;  // 10^22 is the largest power of ten a double holds exactly
+
+constexpr double kPow10[kMaxDecimals + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+using u128 = unsigned __int128;
+
+// q / 10^n as the double nearest to that decimal value.
+double decimal_to_double(u128 q, int n, bool negative) {
+  double v;
+  if (q < (static_cast<u128>(1) << 53)) {
+    // Both operands are exact doubles, so the one division rounds correctly.
+    v = static_cast<double>(static_cast<std::uint64_t>(q)) / kPow10[n];
+  } else {
+    // Rare: let strtod round the exact decimal text.
+    char digits[48];
+    int len = 0;
+    do {
+      digits[len++] = static_cast<char>('0' + static_cast<int>(q % 10));
+      q /= 10;
+    } while (q != 0);
+    char text[64];
+    int t = 0;
+    while (len > 0) text[t++] = digits[--len];
+    std::snprintf(text + t, sizeof(text) - t, "e-%d", n);
+    v = std::strtod(text, nullptr);
+  }
+  return negative ? -v : v;
+}
+
+// Exact path: |x| = m * 2^e with an integer mantissa m, so |x| * 10^n = m * 5^n * 2^(e+n) is an
+// exact integer times a power of two; round that with ties to even.
+double round_exact(double x, int n) {
+  const bool negative = std::signbit(x);
+  const double a = std::fabs(x);
+  int exp2 = 0;
+  const double frac = std::frexp(a, &exp2);  // a = frac * 2^exp2, frac in [0.5, 1)
+  const auto m = static_cast<std::uint64_t>(std::ldexp(frac, 53));
+  const int e = exp2 - 53;
+  u128 big = m;
+  for (int i = 0; i < n; ++i) big *= 5;  // < 2^53 * 5^22 < 2^105
+  const int shift = -(e + n);
+  if (shift <= 0) return x;  // already a whole number of 10^-n units
+  if (shift >= 110) return negative ? -0.0 : 0.0;  // below half a unit (big < 2^105)
+  const u128 q = big >> shift;
+  const u128 rem = big - (q << shift);
+  const u128 half = static_cast<u128>(1) << (shift - 1);
+  u128 r = q;
+  if (rem > half || (rem == half && (q & 1) != 0)) r = q + 1;
+  return decimal_to_double(r, n, negative);
+}
+
+}  // namespace
+
+double round_decimals(double x, int n) {
+  if (n < 0 || n > kMaxDecimals) throw std::invalid_argument("round_decimals: decimals out of range");
+  if (!std::isfinite(x) || x == 0.0) return x;
+  const double p = kPow10[n];
+  const double y = x * p;
+  // Fast path: below 2^30 the product's rounding error is under 2^-23, so a fraction clearly
+  // away from one half picks the same integer as the exact value would.
+  if (std::fabs(y) < 1.0e9) {
+    const double fl = std::floor(y);
+    const double f = y - fl;
+    if (std::fabs(f - 0.5) > 1e-6) {
+      const double r = f < 0.5 ? fl : fl + 1.0;
+      if (r == 0.0) return std::signbit(x) ? -0.0 : 0.0;
+      return r / p;
+    }
+  }
+  return round_exact(x, n);
+}
+
+}  // namespace ostwyn
