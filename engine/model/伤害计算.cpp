@@ -1,0 +1,238 @@
+// The damage formula: the shared operations that turn a dressed record into its total damage.
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "common/rounding.h"
+#include "model/角色属性.h"
+
+namespace ostwyn {
+namespace {
+
+constexpr double 参考系数 = 0.04317388498045305;
+constexpr double 属性门槛 = 22;
+
+[[noreturn]] void 定义失败(const 角色属性& r, int p, const std::string& what) {
+  throw 定义错误("职业定义错误：" + r.job->职业名称 + " 的技能「" + r.定义(p).名称 + "」" + what);
+}
+
+// The target list of hook k of skill p, with the awakening link in place of the first list.
+// Returns nullptr for ["无"]; `one` receives the single linked position.
+struct 目标 {
+  const 目标列表* list = nullptr;  // 名单 or 所有
+  int 单个 = -1;                   // awakening link: one position
+  bool 无() const { return list == nullptr && 单个 < 0; }
+};
+
+目标 加成目标(const 角色属性& r, int p, int k) {
+  const 技能定义& d = r.定义(p);
+  if (k == 0) {
+    const int link = r.技能栏[p].关联覆盖;
+    if (link == -2) return {};
+    if (link >= 0) {
+      // A job whose level-100 skill deals damage gives that skill a factor of 0.0 as its own
+      // multiplier; through the awakening link it would wipe out the chosen awakening, so the
+      // link stays neutral there.
+      if (r.job->三觉有伤害 && p == r.job->三觉序号) return {};
+      return {nullptr, link};
+    }
+  }
+  const 目标列表& t = d.关联技能[k];
+  if (t.kind == 目标列表::种类::无) return {};
+  return {&t, -1};
+}
+
+// Multiplies field `f` of every target of list `t` by hook(...), the hook evaluated per target.
+template <typename Field>
+void 作用于目标(角色属性& r, int p, const 目标& t, 倍率钩子 hook, Field f) {
+  const 技能定义& d = r.定义(p);
+  if (!hook) 定义失败(r, p, "缺少目标列表所需的倍率函数");
+  if (t.单个 >= 0) {
+    if (t.单个 >= r.技能数) 定义失败(r, p, "的关联技能位置超出技能栏");
+    r.技能栏[t.单个].*f *= hook(r, d, r.技能栏[p], r.武器类型);
+    return;
+  }
+  const 目标列表& list = *t.list;
+  if (list.kind == 目标列表::种类::所有) {
+    for (int q = 0; q < r.技能数; ++q)
+      if (r.定义(q).是否有伤害) r.技能栏[q].*f *= hook(r, d, r.技能栏[p], r.武器类型);
+    return;
+  }
+  if (!list.未知名称.empty()) 定义失败(r, p, "的目标「" + list.未知名称 + "」不在技能栏中");
+  if (list.位置.size() != list.名称.size()) 定义失败(r, p, "的目标列表未解析");
+  for (auto q : list.位置) {
+    if (q < 0 || q >= r.技能数) 定义失败(r, p, "的目标位置超出技能栏");
+    r.技能栏[q].*f *= hook(r, d, r.技能栏[p], r.武器类型);
+  }
+}
+
+double 面板属性(double 属性, double 基础, double 进图, double 百分比, bool 系统奶) {
+  if (!系统奶) return trunc0(trunc0(属性 + 进图) * (1 + 百分比));
+  return trunc0(trunc0(属性 + trunc0((属性 - 基础) * 1.35 + 7664) + 进图) * (1 + 百分比));
+}
+
+double 面板加成(const 角色属性& r) {
+  return 1 + (r.年宠技能 ? 0.1 : 0.0) + (r.斗神之吼秘药 ? 0.12 : 0.0) + (r.白兔子技能 ? 0.2 : 0.0);
+}
+
+double 显示积(const 角色属性& r, double v, 倍率钩子 技能定义::*hook) {
+  for (int p = 0; p < r.技能数; ++p) {
+    const 技能定义& d = r.定义(p);
+    if (!(d.*hook)) continue;
+    try {
+      v *= (d.*hook)(r, d, r.技能栏[p], r.武器类型);
+    } catch (...) {
+    }
+  }
+  return v;
+}
+
+}  // namespace
+
+namespace 共享 {
+
+void CD倍率计算(角色属性& r) {
+  for (int p = 0; p < r.技能数; ++p) {
+    const 技能定义& d = r.定义(p);
+    for (int k = 0; k < 3; ++k) {
+      const 目标列表& t = d.冷却关联技能[k];
+      if (t.kind == 目标列表::种类::无) continue;
+      作用于目标(r, p, 目标{&t, -1}, d.CD缩减倍率[k], &技能状态::CD);
+    }
+  }
+}
+
+void 被动倍率计算(角色属性& r) {
+  if (r.远古记忆 > 0) r.进图智力 += r.远古记忆 * 15;
+  if (r.刀魂之卡赞 > 0) {
+    if (r.刀魂之卡赞 >= static_cast<int>(刀魂之卡赞数据.size()))
+      throw std::out_of_range("刀魂之卡赞数据: level " + std::to_string(r.刀魂之卡赞));
+    r.进图力量 += 刀魂之卡赞数据[r.刀魂之卡赞];
+    r.进图智力 += 刀魂之卡赞数据[r.刀魂之卡赞];
+  }
+  for (int p = 0; p < r.技能数; ++p) {
+    const 技能定义& d = r.定义(p);
+    for (int k = 0; k < 3; ++k) {
+      const 目标 t = 加成目标(r, p, k);
+      if (t.无()) continue;
+      作用于目标(r, p, t, d.加成倍率[k], &技能状态::被动倍率);
+    }
+  }
+}
+
+void 伤害指数计算(角色属性& r) {
+  const double R = 1.5 * r.主BUFF * 参考系数;
+  double P = 0;
+  switch (r.伤害类型) {
+    case DamageType::物理百分比:
+      P = (r.面板力量() / 250 + 1) * (r.物理攻击力 + r.进图物理攻击力) * (1 + r.百分比三攻);
+      break;
+    case DamageType::魔法百分比:
+      P = (r.面板智力() / 250 + 1) * (r.魔法攻击力 + r.进图魔法攻击力) * (1 + r.百分比三攻);
+      break;
+    case DamageType::物理固伤:
+      P = (r.面板力量() / 250 + 1) * (r.独立攻击力 + r.进图独立攻击力) * (1 + r.百分比三攻);
+      break;
+    case DamageType::魔法固伤:
+      P = (r.面板智力() / 250 + 1) * (r.独立攻击力 + r.进图独立攻击力) * (1 + r.百分比三攻);
+      break;
+  }
+  for (double* e : {&r.火属性强化, &r.冰属性强化, &r.光属性强化, &r.暗属性强化})
+    *e = *e + trunc0((*e - 属性门槛) * r.百分比属强);
+  double E = 0;
+  switch (r.攻击属性) {
+    case 0: E = std::max({r.火属性强化, r.冰属性强化, r.光属性强化, r.暗属性强化}); break;
+    case 1: E = r.火属性强化; break;
+    case 2: E = r.冰属性强化; break;
+    case 3: E = r.光属性强化; break;
+    case 4: E = r.暗属性强化; break;
+    default:
+      throw 定义错误("职业定义错误：" + r.job->职业名称 + " 的攻击属性 " + std::to_string(r.攻击属性) +
+                     " 不在 0-4 之内");
+  }
+  const double A = 1.05 + 0.0045 * E;
+  const double D = (1 + r.伤害增加) * (1 + r.暴击伤害) * (1 + r.最终伤害) * r.技能攻击力 *
+                   (1 + r.持续伤害 * (1 - 0.1 * r.持续伤害计算比例)) * (1 + r.附加伤害 + r.属性附加 * A);
+  r.伤害指数 = P * A * D * R / 100;
+}
+
+double 伤害计算(角色属性& r, int x, std::vector<double>* 明细) {
+  r.所有属性强化(r.进图属强);
+  r.CD倍率计算();
+  r.加算冷却计算();
+  r.被动倍率计算();
+  r.伤害指数计算();
+
+  const bool 明细模式 = x == 1 && 明细 != nullptr;
+  if (明细模式) 明细->assign(4 * static_cast<std::size_t>(r.技能数), 0.0);
+  double 总 = 0;
+  for (int p = 0; p < r.技能数; ++p) {
+    const 技能定义& d = r.定义(p);
+    if (!d.是否有伤害) continue;
+    const 技能状态& s = r.技能栏[p];
+    const double 单次 = r.等效百分比(p) * r.伤害指数 * s.被动倍率;
+    double n = 0;
+    if (s.次数输入 == -1) {
+      const double cd = r.等效CD(p);
+      if (!(cd > 0)) 定义失败(r, p, "的等效冷却为 " + std::to_string(cd) + "，无法按冷却计算次数");
+      // A fight shorter than the skill's animation yields no cast, never a negative count.
+      n = std::max(0.0, trunc0((r.时间输入 - s.演出时间) / cd + 1 + s.基础释放次数));
+    } else if (s.次数输入 > 0) {
+      n = s.次数输入;
+    }
+    if (n == 0) continue;
+    // Only actual casts can be pet-boosted.
+    const double 宠物 = std::clamp<double>(s.宠物次数, 0.0, n);
+    const double 系数 = 1 + (r.白兔子技能 ? 0.2 : 0.0) + (r.年宠技能 ? 0.1 * 宠物 / n : 0.0) +
+                        (r.斗神之吼秘药 ? 0.12 : 0.0);
+    const double 合计 = 单次 * n * 系数;
+    总 += 合计;
+    if (明细模式) {
+      (*明细)[4 * p] = n;
+      (*明细)[4 * p + 1] = 合计;
+      (*明细)[4 * p + 2] = 合计 / n;
+    }
+  }
+  if (明细模式 && 总 != 0) {
+    for (int p = 0; p < r.技能数; ++p) (*明细)[4 * p + 3] = (*明细)[4 * p + 1] / 总 * 100;
+  }
+  if (x == 0 || x == 1) return 总;
+  return 0.0;
+}
+
+double 面板力量(const 角色属性& r) {
+  return 面板属性(r.力量, r.基础力量, r.进图力量, r.百分比力智, r.系统奶);
+}
+double 面板智力(const 角色属性& r) {
+  return 面板属性(r.智力, r.基础智力, r.进图智力, r.百分比力智, r.系统奶);
+}
+
+double 面板物理攻击力(const 角色属性& r) {
+  double v = (r.物理攻击力 + r.进图物理攻击力) * (1 + r.百分比三攻) * 面板加成(r);
+  v = 显示积(r, v, &技能定义::物理攻击力倍率);
+  return round_decimals(v, 8) * (r.面板力量() / 250 + 1);
+}
+
+double 面板魔法攻击力(const 角色属性& r) {
+  double v = (r.魔法攻击力 + r.进图魔法攻击力) * (1 + r.百分比三攻) * 面板加成(r);
+  v = 显示积(r, v, &技能定义::魔法攻击力倍率);
+  return round_decimals(v, 8) * (r.面板智力() / 250 + 1);
+}
+
+double 面板独立攻击力(const 角色属性& r) {
+  double v = (r.独立攻击力 + r.进图独立攻击力) * (1 + r.百分比三攻);
+  for (int p = 0; p < r.技能数; ++p) {
+    const 技能定义& d = r.定义(p);
+    for (倍率钩子 h : {d.独立攻击力倍率, d.独立攻击力倍率进图}) {
+      if (!h) continue;
+      try {
+        v *= h(r, d, r.技能栏[p], r.武器类型);
+      } catch (...) {
+      }
+    }
+  }
+  return round_decimals(v, 8);
+}
+
+}  // namespace 共享
+}  // namespace ostwyn

@@ -1,0 +1,245 @@
+#include "model/角色属性.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "catalogue/装备.h"
+#include "common/rounding.h"
+#include "model/装备函数.h"
+
+namespace ostwyn {
+
+const std::array<int, 21> 刀魂之卡赞数据 = {0,   31,  40,  48,  58,  67,  79,  90,  103, 116, 131,
+                                            145, 161, 178, 194, 212, 230, 250, 270, 292, 313};
+
+角色属性& 角色属性::operator=(const 角色属性& o) {
+  if (this == &o) return *this;
+  // Every member is trivially copyable; the skill states sit last, so the fields are one flat
+  // block up to 技能栏 and only the states in use are copied after it.
+  const auto head = reinterpret_cast<const char*>(&o.技能栏) - reinterpret_cast<const char*>(&o);
+  std::memcpy(static_cast<void*>(this), static_cast<const void*>(&o), static_cast<std::size_t>(head));
+  std::copy_n(o.技能栏.begin(), o.技能数, 技能栏.begin());
+  return *this;
+}
+
+void 角色属性::穿戴装备(const std::array<std::int16_t, 部位数>& 装备, const std::int16_t* 套装,
+                        int 套装个数) {
+  if (套装个数 < 0 || 套装个数 > 最大套装数)
+    throw std::length_error("穿戴装备: " + std::to_string(套装个数) + " set bonuses exceed the record's room");
+  装备栏 = 装备;
+  套装数 = static_cast<std::uint8_t>(套装个数);
+  套装位.reset();
+  for (int i = 0; i < 套装个数; ++i) {
+    套装栏[i] = 套装[i];
+    if (套装[i] >= 0 && 套装[i] < 套装记录上限) 套装位.set(套装[i]);
+  }
+  // An empty weapon slot keeps the weapon type the record was prepared with.
+  if (装备[11] >= 0 && 装备库 != nullptr) 武器类型 = static_cast<std::int16_t>((*装备库)[装备[11]].武器类型);
+}
+
+void 角色属性::其它属性计算() {
+  for (int i = 0; i < 部位数; ++i) {
+    if (装备栏[i] < 0) continue;
+    const 装备& e = (*装备库)[装备栏[i]];
+    if (e.其它属性) e.其它属性(*this, e);
+  }
+  for (int k = 0; k < 套装数; ++k) {
+    const 套装效果& s = 装备库->套装列表[套装栏[k]];
+    if (s.其它属性) s.其它属性(*this, s);
+  }
+}
+
+bool 角色属性::装备检查(int 装备) const {
+  if (装备 < 0) return false;
+  for (auto v : 装备栏)
+    if (v == 装备) return true;
+  return false;
+}
+
+void 角色属性::所有属性强化(double x) {
+  火属性强化 += x;
+  冰属性强化 += x;
+  光属性强化 += x;
+  暗属性强化 += x;
+}
+
+void 角色属性::单技能等级加成(int 技能名号id, int lv) {
+  const int p = job->查找(技能名号id);
+  if (p >= 0) 等级加成(定义(p), 技能栏[p], lv);
+}
+
+void 角色属性::技能冷却缩减(int min, int max, double x) {
+  for (int p = 0; p < 技能数; ++p) {
+    const 技能定义& d = 定义(p);
+    if (d.是否有伤害 && min <= d.所在等级 && d.所在等级 <= max) 技能栏[p].CD *= 1 - x;
+  }
+}
+
+void 角色属性::技能恢复加成(int min, int max, double x) {
+  for (int p = 0; p < 技能数; ++p) {
+    const 技能定义& d = 定义(p);
+    if (d.是否有伤害 && min <= d.所在等级 && d.所在等级 <= max) 技能栏[p].恢复 += x;
+  }
+}
+
+void 角色属性::技能倍率加成(int lv, double x) {
+  for (int p = 0; p < 技能数; ++p) {
+    const 技能定义& d = 定义(p);
+    if (d.是否有伤害 && d.所在等级 == lv) 技能栏[p].倍率 *= 1 + x;
+  }
+}
+
+void 角色属性::单技能修改(int 技能名号id, double 倍率, double CD) {
+  const int p = job->查找(技能名号id);
+  if (p < 0 || !定义(p).是否有伤害) return;
+  技能栏[p].倍率 *= 倍率;
+  技能栏[p].CD *= CD;
+}
+
+void 角色属性::加算冷却计算() {
+  const double f = 1 - 加算冷却缩减;
+  for (int p = 0; p < 技能数; ++p)
+    if (定义(p).是否有伤害) 技能栏[p].CD *= f;
+}
+
+double 角色属性::等效百分比(int p) const {
+  const 技能定义& d = 定义(p);
+  return d.等效百分比 ? d.等效百分比(*this, d, 技能栏[p], 武器类型) : 共享等效百分比(d, 技能栏[p]);
+}
+
+double 角色属性::等效CD(int p) const {
+  const 技能定义& d = 定义(p);
+  return d.等效CD ? d.等效CD(*this, d, 技能栏[p], 武器类型) : 共享等效CD(d, 技能栏[p]);
+}
+
+namespace {
+
+// Product of one attack-display hook over the skills; a missing or failing hook is skipped.
+double 显示倍率积(const 角色属性& r, 倍率钩子 技能定义::*hook) {
+  double v = 1.0;
+  for (int p = 0; p < r.技能数; ++p) {
+    const 技能定义& d = r.定义(p);
+    if (!(d.*hook)) continue;
+    try {
+      v *= (d.*hook)(r, d, r.技能栏[p], r.武器类型);
+    } catch (...) {
+    }
+  }
+  return v;
+}
+
+}  // namespace
+
+double 角色属性::站街物理攻击力倍率() const {
+  return round_decimals(显示倍率积(*this, &技能定义::物理攻击力倍率), 5);
+}
+double 角色属性::站街魔法攻击力倍率() const {
+  return round_decimals(显示倍率积(*this, &技能定义::魔法攻击力倍率), 5);
+}
+double 角色属性::站街独立攻击力倍率() const {
+  return round_decimals(显示倍率积(*this, &技能定义::独立攻击力倍率), 5);
+}
+
+namespace 共享 {
+
+double 站街力量(const 角色属性& r) { return trunc0(r.力量); }
+double 站街智力(const 角色属性& r) { return trunc0(r.智力); }
+
+double 站街物理攻击力(const 角色属性& r) {
+  const double a = round_decimals(r.物理攻击力 * 显示倍率积(r, &技能定义::物理攻击力倍率), 3);
+  return a * (r.站街力量() / 250 + 1);
+}
+
+double 站街魔法攻击力(const 角色属性& r) {
+  const double a = round_decimals(r.魔法攻击力 * 显示倍率积(r, &技能定义::魔法攻击力倍率), 3);
+  return a * (r.站街智力() / 250 + 1);
+}
+
+double 站街独立攻击力(const 角色属性& r) {
+  return round_decimals(r.独立攻击力 * 显示倍率积(r, &技能定义::独立攻击力倍率), 3);
+}
+
+void 装备基础(角色属性& r) {
+  const 装备目录& cat = *r.装备库;
+  const bool 物理 = r.伤害类型 == DamageType::物理百分比 || r.伤害类型 == DamageType::物理固伤;
+  for (int i = 0; i < 部位数; ++i) {
+    if (r.装备栏[i] < 0) continue;
+    const 装备& e = cat[r.装备栏[i]];
+    const bool 手工 = e.智慧产物;  // crafted pieces get no level-based values
+    const int lv = r.强化等级[i];
+
+    // 1. Armour mastery plus the armour's own stat of the listed kinds.
+    if (i <= 4 && (r.精通力量 || r.精通智力)) {
+      if (r.防具类型 < 0) throw std::out_of_range("装备基础: the job has no armour type");
+      const double m = 精通计算(e.等级, e.品质, 手工 ? 0 : lv, i);
+      if (r.精通力量) r.力量 += m + e.力量甲[r.防具类型];
+      if (r.精通智力) r.智力 += m + e.智力甲[r.防具类型];
+    }
+    // 2. Sub-equipment and magic stone reinforcement.
+    if ((i == 9 || i == 10) && !手工) {
+      const double x = 左右计算(e.等级, e.品质, lv);
+      r.力量 += x;
+      r.智力 += x;
+    }
+    // 3. Amplification stat.
+    if (r.是否增幅[i] && !手工) {
+      const double x = 增幅计算(e.等级, e.品质, lv);
+      (物理 ? r.力量 : r.智力) += x;
+    }
+    // 4. Weapon reinforcement and forging.
+    if (i == 11 && !手工) {
+      r.物理攻击力 += 武器计算(e.等级, e.品质, lv, r.武器类型, true);
+      r.魔法攻击力 += 武器计算(e.等级, e.品质, lv, r.武器类型, false);
+      r.独立攻击力 += 锻造计算(e.等级, e.品质, r.武器锻造等级);
+    }
+    // 5. Earring reinforcement.
+    if (i == 8 && !手工) {
+      const double x = 耳环计算(e.等级, e.品质, lv);
+      r.物理攻击力 += x;
+      r.魔法攻击力 += x;
+      r.独立攻击力 += x;
+    }
+    // 6. Plain values of accessories, special pieces and the weapon.
+    if (i >= 5) {
+      r.力量 += e.力量;
+      r.智力 += e.智力;
+      r.物理攻击力 += e.物理攻击力;
+      r.魔法攻击力 += e.魔法攻击力;
+      r.独立攻击力 += e.独立攻击力;
+    }
+  }
+}
+
+void 装备属性计算(角色属性& r) {
+  r.装备基础();
+  const 装备目录& cat = *r.装备库;
+  for (int i = 0; i < 部位数; ++i) {
+    if (r.装备栏[i] < 0) continue;
+    const 装备& e = cat[r.装备栏[i]];
+    if (e.城镇属性) e.城镇属性(r, e);
+    if (e.进图属性) e.进图属性(r, e);
+  }
+  for (int k = 0; k < r.套装数; ++k) {
+    const 套装效果& s = cat.套装列表[r.套装栏[k]];
+    if (s.城镇属性) s.城镇属性(r, s);
+    if (s.进图属性) s.进图属性(r, s);
+  }
+}
+
+void 技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, double lv) {
+  const int n = static_cast<int>(trunc0(lv));
+  // The two job skills count as a level-15 and a level-5 skill; 0 means not learned.
+  if (r.远古记忆 > 0 && minLv <= 15 && 15 <= maxLv) r.远古记忆 = std::min(20, r.远古记忆 + n);
+  if (r.刀魂之卡赞 > 0 && minLv <= 5 && 5 <= maxLv) r.刀魂之卡赞 = std::min(20, r.刀魂之卡赞 + n);
+  for (int p = 0; p < r.技能数; ++p) {
+    const 技能定义& d = r.定义(p);
+    if (d.所在等级 < minLv || d.所在等级 > maxLv) continue;
+    if (仅主动 && !d.是否主动) continue;
+    等级加成(d, r.技能栏[p], n);
+  }
+}
+
+}  // namespace 共享
+}  // namespace ostwyn
