@@ -1,0 +1,110 @@
+// ostwyn-cli skills <职业名称> [--json]: a job's skill table as loaded.
+#include <cstdio>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "command.h"
+#include "model/职业.h"
+#include "model/角色属性.h"
+
+namespace ostwyn::cli {
+namespace {
+
+struct 行 {
+  const 技能定义* d;
+  double 百分比, CD;
+};
+
+// Percentage and cooldown of every skill at its base level, TP 0, the job's first weapon type.
+std::vector<行> 技能表(const 职业定义& job) {
+  std::vector<行> rows;
+  for (int p = 0; p < static_cast<int>(job.技能列表.size()); ++p) {
+    const 技能定义& d = job.技能列表[p];
+    double pct = 0, cd = 0;
+    if (d.是否主动 || d.是否有伤害) {
+      角色属性 r = job.新记录();
+      r.武器类型 = job.武器选项序号.empty() ? -1 : static_cast<std::int16_t>(job.武器选项序号[0]);
+      r.技能栏[p].等级 = static_cast<std::int16_t>(d.基础等级);
+      r.技能栏[p].TP等级 = 0;
+      pct = r.等效百分比(p);
+      cd = r.等效CD(p);
+    }
+    rows.push_back({&d, pct, cd});
+  }
+  return rows;
+}
+
+int run(const std::vector<std::string>& args) {
+  std::string name;
+  bool json = false;
+  for (const auto& a : args) {
+    if (a == "--json") json = true;
+    else if (name.empty() && !a.starts_with("--")) name = a;
+    else {
+      std::cerr << "用法: ostwyn-cli skills <职业名称> [--json]\n";
+      return 2;
+    }
+  }
+  if (name.empty()) {
+    std::cerr << "用法: ostwyn-cli skills <职业名称> [--json]\n";
+    return 2;
+  }
+  const 职业定义* job = 查找职业(name);
+  if (!job) {
+    std::cerr << "未知职业: " << name << "\n";
+    return 2;
+  }
+  std::vector<行> rows;
+  try {
+    rows = 技能表(*job);
+  } catch (const std::exception& e) {
+    std::cerr << "技能表计算失败: " << e.what() << "\n";
+    return 1;
+  }
+  if (json) {
+    nlohmann::ordered_json out;
+    out["职业名称"] = job->职业名称;
+    out["一觉序号"] = job->一觉序号;
+    out["二觉序号"] = job->二觉序号;
+    out["三觉序号"] = job->三觉序号;
+    out["护石选项"] = job->护石选项;
+    out["符文选项"] = job->符文选项;
+    auto& list = out["技能"] = nlohmann::ordered_json::array();
+    for (const auto& r : rows) {
+      list.push_back({{"名称", r.d->名称},
+                      {"所在等级", r.d->所在等级},
+                      {"等级上限", r.d->等级上限},
+                      {"基础等级", r.d->基础等级},
+                      {"是否有伤害", r.d->是否有伤害 ? 1 : 0},
+                      {"是否主动", r.d->是否主动 ? 1 : 0},
+                      {"TP上限", r.d->TP上限},
+                      {"等效百分比", r.百分比},
+                      {"等效CD", r.CD}});
+    }
+    std::cout << out.dump(2) << "\n";
+    return 0;
+  }
+  std::cout << job->职业名称 << "  一觉 " << job->一觉序号 << "  二觉 " << job->二觉序号 << "  三觉 "
+            << job->三觉序号 << "\n";
+  std::printf("%3s  %-16s %6s %6s %6s %4s %4s %4s %12s %8s\n", "#", "名称", "所在Lv", "上限", "基础Lv",
+              "伤害", "主动", "TP", "等效百分比", "等效CD");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& r = rows[i];
+    std::printf("%3zu  %-16s %6d %6d %6d %4d %4d %4d %12.0f %8.1f\n", i, r.d->名称.c_str(),
+                r.d->所在等级, r.d->等级上限, r.d->基础等级, r.d->是否有伤害 ? 1 : 0,
+                r.d->是否主动 ? 1 : 0, r.d->TP上限, r.百分比, r.CD);
+  }
+  auto join = [](const std::vector<std::string>& v) {
+    std::string s;
+    for (const auto& x : v) s += (s.empty() ? "" : "、") + x;
+    return s;
+  };
+  std::cout << "护石选项: " << join(job->护石选项) << "\n符文选项: " << join(job->符文选项) << "\n";
+  return 0;
+}
+
+const Registrar reg{{"skills", "skills <职业名称> [--json]", "列出职业的技能表(基础等级、TP 0、首个武器类型)", run}};
+
+}  // namespace
+}  // namespace ostwyn::cli

@@ -1,0 +1,90 @@
+#include "jobs/职业基础.h"
+
+#include <limits>
+#include <string>
+
+#include "model/角色属性.h"
+
+namespace ostwyn::jobs {
+
+技能构造& 技能构造::段(int k, double 基础, double 成长, double 攻击次数) {
+  技能状态& s = d_.初值;
+  switch (k) {
+    case 1: s.基础 = 基础, s.成长 = 成长, s.攻击次数 = 攻击次数; break;
+    case 2: s.基础2 = 基础, s.成长2 = 成长, s.攻击次数2 = 攻击次数; break;
+    case 3: s.基础3 = 基础, s.成长3 = 成长, s.攻击次数3 = 攻击次数; break;
+    default: throw 定义错误(d_.名称 + "：伤害段只有 1-3");
+  }
+  return *this;
+}
+
+double 线性倍率(const 角色属性&, const 技能定义& d, const 技能状态& s, int) {
+  if (s.等级 == 0) return 1.0;
+  return round_decimals(d.参数[0] + d.参数[1] * s.等级, 5);
+}
+
+double 线性冷却(const 角色属性&, const 技能定义& d, const 技能状态& s, int) {
+  if (s.等级 == 0) return 1.0;
+  return round_decimals(1 - d.参数[2] * s.等级, 3);
+}
+
+技能构造 线性被动(std::string_view 名称, int 所在等级, int 等级上限, int 基础等级, double a,
+                  double b) {
+  技能构造 c(被动技能(), 名称, 所在等级, 等级上限, 基础等级);
+  c.参数(0, a).参数(1, b).加成(1, 目标列表::所有(), &线性倍率);
+  return c;
+}
+
+技能构造 觉醒之抉择(int 等级上限, int 基础等级) {
+  技能构造 c(被动技能(), "觉醒之抉择", 100, 等级上限, 基础等级);
+  c.参数(0, 1.1).参数(1, 0.05).加成(1, 目标列表::无(), &线性倍率);
+  return c;
+}
+
+double 零倍率(const 角色属性&, const 技能定义&, const 技能状态&, int) { return 0.0; }
+
+std::array<double, 37> 武器因子数组(const 武器因子* t, std::size_t n) {
+  std::array<double, 37> f;
+  f.fill(std::numeric_limits<double>::quiet_NaN());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (t[i].武器 == "所有") {
+      f.fill(t[i].f);
+      continue;
+    }
+    const int w = 武器类型序号(t[i].武器);
+    if (w < 0) throw 定义错误("武器因子表含未知武器类型 " + std::string(t[i].武器));
+    f[w] = t[i].f;
+  }
+  return f;
+}
+
+double 武器等效CD(const 角色属性&, const 技能定义&, const 技能状态& s, double f) {
+  return round_decimals(s.CD / s.恢复 * f, 1);
+}
+
+void 武器因子缺失(const 角色属性& r, const 技能定义& d, int 武器类型) {
+  const std::string job = r.job ? r.job->职业名称 : std::string("?");
+  const std::string w = 武器类型 >= 0 && 武器类型 < 37 ? 武器类型列表[武器类型] : "无武器";
+  throw 定义错误(job + "：技能 " + d.名称 + " 的等效CD 没有武器类型 " + w + " 的因子");
+}
+
+void 设定基础值(职业定义& job, const 基础值& v) {
+  job.武器选项 = v.武器;
+  job.武器选项序号.clear();
+  for (const auto& w : v.武器) {
+    const int i = 武器类型序号(w);
+    if (i < 0) throw 定义错误(job.职业名称 + "：未知武器类型 " + w);
+    job.武器选项序号.push_back(i);
+  }
+  job.伤害类型选择 = v.伤害类型;
+  if (!v.伤害类型.empty()) job.默认伤害类型 = 解析伤害类型(v.伤害类型.front());
+  job.防具类型 = v.防具类型;
+  job.防具精通属性 = v.防具精通;
+  job.主BUFF = v.主BUFF;
+  job.基础力量 = v.基础力量;
+  job.基础智力 = v.基础智力;
+  job.远古记忆 = v.远古记忆 ? 0 : -1;
+  job.刀魂之卡赞 = v.刀魂之卡赞 ? 0 : -1;
+}
+
+}  // namespace ostwyn::jobs

@@ -1,0 +1,116 @@
+#pragma once
+// Building blocks of the job files, so that a job reads like its skill table: a chaining skill
+// builder, linear passives, cooldown passives, the third-awakening passive and job-level active
+// bases whose effective cooldown carries a weapon factor.
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "common/rounding.h"
+#include "model/技能.h"
+#include "model/职业.h"
+#include "model/装备函数.h"
+
+namespace ostwyn::jobs {
+
+// Chaining builder over a skill definition. Converts to 技能定义 where a list expects one.
+class 技能构造 {
+ public:
+  explicit 技能构造(技能定义 base) : d_(std::move(base)) {}
+  技能构造(技能定义 base, std::string_view 名称, int 所在等级, int 等级上限, int 基础等级)
+      : d_(std::move(base)) {
+    d_.名称 = std::string(名称);
+    d_.所在等级 = 所在等级;
+    d_.等级上限 = 等级上限;
+    d_.基础等级 = 基础等级;
+  }
+
+  // Damage component k (1-3): 基础 + 成长 × 等级, counted 攻击次数 times.
+  技能构造& 段(int k, double 基础, double 成长, double 攻击次数 = 1.0);
+  技能构造& 冷却(double CD) { d_.初值.CD = CD; return *this; }
+  技能构造& TP(double 成长, int 上限) { d_.TP成长 = 成长; d_.TP上限 = 上限; return *this; }
+  技能构造& 护石(护石钩子 h) { d_.是否有护石 = true; d_.装备护石 = h; return *this; }
+  技能构造& 演出(double t) { d_.初值.演出时间 = t; return *this; }
+  技能构造& 基础释放(int n) { d_.初值.基础释放次数 = static_cast<std::int16_t>(n); return *this; }
+  技能构造& 被动倍率(double x) { d_.初值.被动倍率 = x; return *this; }
+  技能构造& 备注(std::string_view t) { d_.备注 = std::string(t); return *this; }
+  // Target list k (1-3) of 加成倍率 k with its hook.
+  技能构造& 加成(int k, 目标列表 targets, 倍率钩子 h) {
+    d_.关联技能[k - 1] = std::move(targets);
+    d_.加成倍率[k - 1] = h;
+    return *this;
+  }
+  技能构造& 冷却加成(int k, 目标列表 targets, 倍率钩子 h) {
+    d_.冷却关联技能[k - 1] = std::move(targets);
+    d_.CD缩减倍率[k - 1] = h;
+    return *this;
+  }
+  技能构造& 物攻显示(倍率钩子 h) { d_.物理攻击力倍率 = h; return *this; }
+  技能构造& 魔攻显示(倍率钩子 h) { d_.魔法攻击力倍率 = h; return *this; }
+  技能构造& 独立显示(倍率钩子 h) { d_.独立攻击力倍率 = h; return *this; }
+  技能构造& 参数(int i, double v) { d_.参数[i] = v; return *this; }
+  技能构造& 无伤害() { d_.是否有伤害 = false; return *this; }
+
+  技能定义& 定义() { return d_; }
+  operator 技能定义() const { return d_; }
+
+ private:
+  技能定义 d_;
+};
+
+// --- passives ---
+// A passive whose 加成倍率 is 1.0 at level 0 and otherwise a + b × 等级 rounded to 5 decimals,
+// on every damage skill (["所有"]). 参数[0] = a, 参数[1] = b.
+技能构造 线性被动(std::string_view 名称, int 所在等级, int 等级上限, int 基础等级, double a,
+                  double b);
+// The hook itself, for skills that use it on other lists or as a display multiplier.
+double 线性倍率(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型);
+// 1 − c × 等级 rounded to 3 decimals, 1.0 at level 0 (参数[2] = c); a CD缩减倍率 hook.
+double 线性冷却(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型);
+// The level-100 passive "觉醒之抉择": no target until input collection links it to the chosen
+// awakening; 1.0 at level 0, otherwise 1.1 + 0.05 × 等级 rounded to 5 decimals.
+技能构造 觉醒之抉择(int 等级上限, int 基础等级);
+// A factor that is 0.0 whatever the level: the 加成倍率 of a damaging level-100 skill (the job
+// flags 三觉有伤害 and the awakening link then stays neutral).
+double 零倍率(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型);
+
+// --- job-level active bases with a weapon cooldown factor ---
+struct 武器因子 {
+  std::string_view 武器;  // a weapon type, or "所有" for every weapon
+  double f;
+};
+// Factor per weapon index, NaN where the table has no entry.
+std::array<double, 37> 武器因子数组(const 武器因子* t, std::size_t n);
+// CD / 恢复 × f rounded to one decimal; a weapon outside the table is a job-definition error.
+double 武器等效CD(const 角色属性& r, const 技能定义& d, const 技能状态& s, double f);
+[[noreturn]] void 武器因子缺失(const 角色属性& r, const 技能定义& d, int 武器类型);
+
+// The 等效CD hook of a base whose factor table is the static constexpr array T.
+template <const auto& T>
+double 武器因子CD(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型) {
+  static const std::array<double, 37> f = 武器因子数组(std::data(T), std::size(T));
+  if (武器类型 < 0 || 武器类型 >= 37 || f[武器类型] != f[武器类型]) 武器因子缺失(r, d, 武器类型);
+  return 武器等效CD(r, d, s, f[武器类型]);
+}
+
+// An active skill of a job base with weapon factors T (for example 极诣剑影主动技能).
+template <const auto& T>
+技能构造 武器主动(std::string_view 名称, int 所在等级, int 等级上限, int 基础等级) {
+  技能构造 b(主动技能(), 名称, 所在等级, 等级上限, 基础等级);
+  b.定义().等效CD = &武器因子CD<T>;
+  return b;
+}
+
+// Fills the job's attribute constants shared by the damage jobs' tables.
+struct 基础值 {
+  std::vector<std::string> 武器;
+  std::vector<std::string> 伤害类型;
+  std::string 防具类型;
+  std::vector<std::string> 防具精通;
+  double 主BUFF;
+  double 基础力量, 基础智力;
+  bool 远古记忆 = false, 刀魂之卡赞 = false;
+};
+void 设定基础值(职业定义& job, const 基础值& v);
+
+}  // namespace ostwyn::jobs
