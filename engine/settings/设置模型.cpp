@@ -205,7 +205,15 @@ std::vector<std::string> 神话属性项(const 装备目录& cat, int combo) {
   const int n = combo / 4, a = combo % 4;
   if (combo < 0 || n >= static_cast<int>(cat.神话位置.size())) return {};
   const 装备& e = cat.装备列表[cat.神话位置[n]];
-  return 神话选项文本(e.属性描述[a], e.属性范围[a]);
+  const std::string& desc = e.属性描述[a];
+  if (desc == "无") return {"无"};
+  // 范围 is (highest, lowest, step): every multiple of the step, and the highest itself.
+  const auto& [hi, lo, step] = e.属性范围[a];
+  std::vector<std::string> v;
+  for (int k = hi; k >= lo; --k)
+    if (k == hi || (step != 0 && k % step == 0))
+      v.push_back(desc + std::to_string(k) + (step == 1 ? "%" : ""));
+  return v;
 }
 
 std::vector<int> 自选装备位置(const 职业定义& job, const 装备目录& cat, int slot) {

@@ -447,8 +447,8 @@ std::vector<std::int16_t> 自选套装列表(const 装备目录& cat, const std:
   for (std::size_t i = 0; i < names.size(); ++i) {
     for (int need : {2, 3, 5}) {
       if (counts[i] < need) continue;
-      const int k = cat.套装位(names[i] + "[" + std::to_string(need) + "]");
-      if (k >= 0) out.push_back(static_cast<std::int16_t>(k));
+      auto it = cat.套装序号.find(names[i] + "[" + std::to_string(need) + "]");
+      if (it != cat.套装序号.end()) out.push_back(static_cast<std::int16_t>(it->second));
     }
   }
   return out;
