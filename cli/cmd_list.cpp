@@ -1,0 +1,44 @@
+// ostwyn-cli list [--json]: the job registry in order.
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "command.h"
+#include "jobs/registry.h"
+
+namespace ostwyn::cli {
+namespace {
+
+int run(const std::vector<std::string>& args) {
+  bool json = false;
+  for (const auto& a : args) {
+    if (a == "--json") {
+      json = true;
+    } else {
+      std::cerr << "ostwyn-cli list: 未知参数 \"" << a << "\" (用法: list [--json])\n";
+      return 2;
+    }
+  }
+  const auto& list = 角色列表();
+  if (json) {
+    nlohmann::json out = nlohmann::json::array();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const 职业信息& e = list[i];
+      out.push_back({{"位置", i}, {"序号", e.序号}, {"显示名称", e.显示名称}, {"类名", e.版本()}});
+    }
+    std::cout << out.dump(2) << "\n";
+    return 0;
+  }
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const 职业信息& e = list[i];
+    std::cout << i << "\t" << e.序号 << "\t" << (e.占位() ? "(空)" : e.显示名称);
+    for (const auto& c : e.版本()) std::cout << "\t" << c;
+    std::cout << "\n";
+  }
+  return 0;
+}
+
+const Registrar reg({"list", "list [--json]",
+                     "列出职业注册表: 位置、序号、显示名称和各版本类名 (--json 输出 JSON 数组)", run});
+
+}  // namespace
+}  // namespace ostwyn::cli

@@ -1,0 +1,49 @@
+#include "窗口工厂.h"
+
+namespace ostwyn::gui {
+namespace {
+
+std::vector<std::unique_ptr<QWidget>>& windows() {
+  static std::vector<std::unique_ptr<QWidget>> w;
+  return w;
+}
+
+}  // namespace
+
+std::map<std::string, 窗口构造>& 窗口类表() {
+  // One entry per calculator-window class, keyed by the class name of the registry.
+  static std::map<std::string, 窗口构造> table = {
+  };
+  return table;
+}
+
+std::unique_ptr<QWidget> 创建窗口(const std::string& 类名) {
+  const auto& table = 窗口类表();
+  const auto it = table.find(类名);
+  if (it == table.end()) throw 未知窗口类("没有名为 " + 类名 + " 的窗口类");
+  std::unique_ptr<QWidget> w = it->second();
+  if (!w) throw 未知窗口类("窗口类 " + 类名 + " 未能创建窗口");
+  return w;
+}
+
+const std::vector<std::unique_ptr<QWidget>>& 窗口列表() { return windows(); }
+
+QWidget* 打开窗口(const std::string& 类名) {
+  auto& list = windows();
+  if (!list.empty()) {
+    std::unique_ptr<QWidget> old = std::move(list.back());
+    list.clear();
+    old->close();
+    // Deleted from the event loop: the close handler may still have events in flight.
+    old.release()->deleteLater();
+  }
+  std::unique_ptr<QWidget> w = 创建窗口(类名);
+  QWidget* raw = w.get();
+  list.push_back(std::move(w));
+  raw->show();
+  return raw;
+}
+
+void 释放窗口列表() { windows().clear(); }
+
+}  // namespace ostwyn::gui
