@@ -1,5 +1,8 @@
 #include "catalogue/宠物.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "model/角色属性.h"
 
 namespace ostwyn {
@@ -12,15 +15,32 @@ std::unordered_map<std::string, int> 索引(const std::vector<T>& list) {
   return m;
 }
 
+std::vector<宠物> 建立();
+
 }  // namespace
 
-void 宠物::城镇属性(角色属性& r) const {
-  加上(r, 增益);
-  if (等级加成 && r.特色选项 != 1) r.技能等级加成(false, 1, 50, 1);
+const std::vector<宠物>& 宠物列表() {
+  static const std::vector<宠物> list = 建立();
+  return list;
 }
 
-const std::vector<宠物>& 宠物列表() {
-  static const std::vector<宠物> list = {
+namespace {
+
+// Each record's hook applies that record's row.
+template <std::size_t I>
+void 城镇(角色属性& r) {
+  const 宠物& p = 宠物列表()[I];
+  加上(r, p.增益);
+  if (p.等级加成 && r.特色选项 != 1) r.技能等级加成(false, 1, 50, 1);
+}
+
+template <std::size_t... I>
+void 挂钩(std::vector<宠物>& v, std::index_sequence<I...>) {
+  ((v[I].城镇属性 = &城镇<I>), ...);
+}
+
+std::vector<宠物> 建立() {
+  std::vector<宠物> list = {
       {"(20)至尊·暴风圣女",
        {.力量 = 150, .智力 = 150, .属强 = 24, .附加伤害 = 0.15, .加算冷却缩减 = 0.05,
         .最终伤害 = 0.05, .百分比力智 = 0.12},
@@ -55,8 +75,13 @@ const std::vector<宠物>& 宠物列表() {
        true},
       {"无", {}, false},
   };
+  constexpr std::size_t N = 11;
+  if (list.size() != N) throw std::logic_error("宠物列表长度与挂钩数不符");
+  挂钩(list, std::make_index_sequence<N>{});
   return list;
 }
+
+}  // namespace
 
 const std::unordered_map<std::string, int>& 宠物序号() {
   static const auto m = 索引(宠物列表());

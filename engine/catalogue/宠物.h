@@ -13,8 +13,8 @@ struct 宠物 {
   std::string 名称;
   属性增益 增益;
   bool 等级加成 = false;  // levels 1–50 +1, skipped when 特色选项 is 1
-
-  void 城镇属性(角色属性& r) const;
+  // The town effect: 增益, then the levels unless 特色选项 is 1. Filled by the list.
+  void (*城镇属性)(角色属性& r) = nullptr;
 };
 
 const std::vector<宠物>& 宠物列表();

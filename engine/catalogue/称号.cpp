@@ -1,5 +1,8 @@
 #include "catalogue/称号.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "model/角色属性.h"
 
 namespace ostwyn {
@@ -16,13 +19,30 @@ std::unordered_map<std::string, int> 索引(const std::vector<T>& list) {
 constexpr 属性增益 进图35 = {.进图力量 = 35, .进图智力 = 35};
 constexpr 属性增益 进图属强10 = {.进图属强 = 10};
 
+std::vector<称号> 建立();
+
 }  // namespace
 
-void 称号::城镇属性(角色属性& r) const { 加上(r, 城镇); }
-void 称号::触发属性(角色属性& r) const { 加上(r, 触发); }
-
 const std::vector<称号>& 称号列表() {
-  static const std::vector<称号> list = {
+  static const std::vector<称号> list = 建立();
+  return list;
+}
+
+namespace {
+
+template <std::size_t I>
+void 城镇(角色属性& r) { 加上(r, 称号列表()[I].城镇); }
+template <std::size_t I>
+void 触发(角色属性& r) { 加上(r, 称号列表()[I].触发); }
+
+template <std::size_t... I>
+void 挂钩(std::vector<称号>& v, std::index_sequence<I...>) {
+  ((v[I].城镇属性 = &城镇<I>), ...);
+  ((v[I].触发属性 = &触发<I>), ...);
+}
+
+std::vector<称号> 建立() {
+  std::vector<称号> list = {
       {"(20)至尊·伟大的意志",
        {.力量 = 90, .智力 = 90, .物理攻击力 = 65, .魔法攻击力 = 65, .独立攻击力 = 65, .属强 = 20,
         .暴击伤害 = 0.18, .百分比力智 = 0.04},
@@ -79,8 +99,13 @@ const std::vector<称号>& 称号列表() {
        {.加算冷却缩减 = 0.3}},
       {"无", {}, {}},
   };
+  constexpr std::size_t N = 18;
+  if (list.size() != N) throw std::logic_error("称号列表长度与挂钩数不符");
+  挂钩(list, std::make_index_sequence<N>{});
   return list;
 }
+
+}  // namespace
 
 const std::unordered_map<std::string, int>& 称号序号() {
   static const auto m = 索引(称号列表());

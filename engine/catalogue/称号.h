@@ -13,9 +13,9 @@ struct 称号 {
   std::string 名称;
   属性增益 城镇;
   属性增益 触发;
-
-  void 城镇属性(角色属性& r) const;
-  void 触发属性(角色属性& r) const;
+  // The two effects (城镇 and 触发 added to the record). Filled by the list.
+  void (*城镇属性)(角色属性& r) = nullptr;
+  void (*触发属性)(角色属性& r) = nullptr;
 };
 
 const std::vector<称号>& 称号列表();
