@@ -18,6 +18,7 @@
 
 #include "catalogue/辟邪玉.h"
 #include "model/角色属性.h"
+#include "search/minheap.h"
 #include "search/结果行.h"
 
 namespace ostwyn {
@@ -25,7 +26,6 @@ namespace ostwyn {
 // A message the window shows as a box and the command line prints: (title, text).
 using 消息 = std::pair<std::string, std::string>;
 
-inline constexpr int 堆大小上限 = 100;
 
 struct 计算输入 {
   // The prepared record (after input collection). It carries its catalogue (装备库) and the 140
@@ -94,8 +94,10 @@ class 计算句柄 {
   void 等待();
   bool 已完成() const;
   int calc_index() const;
-
+  // The shared state (the driver's business).
   struct 状态;
+  状态* 状态指针() const { return s_.get(); }
+
   explicit 计算句柄(std::shared_ptr<状态> s) : s_(std::move(s)) {}
 
  private:

@@ -1,0 +1,89 @@
+#pragma once
+// The bounded heap of result rows, the per-calculation result queue that feeds it, and the
+// mythic-ranking collector.
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "search/结果行.h"
+
+namespace ostwyn {
+
+inline constexpr int 堆大小上限 = 100;
+
+// Batches of rows from the workers to the draining thread. One per calculation.
+class 结果队列 {
+ public:
+  void put(std::vector<结果行>&& batch);
+  // Moves every waiting batch into `out` (appended); false when none was waiting.
+  bool take_all(std::deque<std::vector<结果行>>& out);
+  std::size_t qsize() const;
+
+ private:
+  mutable std::mutex m_;
+  std::deque<std::vector<结果行>> q_;
+};
+
+// Keeps the `length` greatest rows. Once full, a row costs one comparison with the smallest kept
+// row and, when it is greater, one logarithmic replacement.
+class MinHeap {
+ public:
+  MinHeap(std::size_t length, const 行排序* order) : length_(length), order_(order) {}
+  void add(const 结果行& row);
+  std::vector<结果行> getTop() const;  // greatest first; the heap is unchanged
+  std::size_t size() const { return h_.size(); }
+  std::size_t length() const { return length_; }
+
+ private:
+  std::size_t length_;
+  const 行排序* order_;
+  std::vector<结果行> h_;
+  bool 大于(const 结果行& a, const 结果行& b) const { return order_->小于(b, a); }
+};
+
+// For the mythic ranking: the best row per mythic item instead of every row. Walking the kept
+// rows greatest first gives the same ranking as walking all rows, since each mythic's first row
+// in that walk is its best row.
+class 神话最佳 {
+ public:
+  神话最佳(const 装备目录& cat, const 行排序* order);
+  void add(const 结果行& row);
+  std::vector<结果行> getTop() const;  // the kept rows, greatest first
+
+ private:
+  const 行排序* order_;
+  std::vector<std::int16_t> 神话号_;  // by catalogue position: index among the mythics, -1
+  std::vector<结果行> 最佳_;
+  std::vector<std::uint8_t> 有_;
+};
+
+// The ranking: every row, or (mythic ranking) walking greatest first, a row for each mythic item
+// in slots 0, 5, 8 not seen before, stopping once 35 are seen.
+std::vector<结果行> 排行提取(const std::vector<结果行>& 伤害列表, bool 神话排名, const 装备目录& cat);
+
+// The heap with the queue that feeds it and the progress figures of one calculation. With the
+// mythic ranking the bounded heap gives way to the per-mythic collector.
+struct MinHeapWithQueue {
+  MinHeapWithQueue(const 装备目录& cat, const 行排序* order, bool 神话排名, 结果队列* queue);
+
+  std::string name = "排行";
+  MinHeap minheap;
+  std::optional<神话最佳> 神话;
+  结果队列* minheap_queue = nullptr;
+  std::chrono::steady_clock::time_point start_time = std::chrono::steady_clock::now();
+  std::int64_t processed_result_count = 0;
+
+  void add(const 结果行& row) {
+    if (神话) 神话->add(row); else minheap.add(row);
+  }
+  std::vector<结果行> getTop() const { return 神话 ? 神话->getTop() : minheap.getTop(); }
+  double elapsed() const;
+  double process_results_per_second() const;
+  double remaining_time() const;
+};
+
+}  // namespace ostwyn
