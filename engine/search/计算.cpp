@@ -205,7 +205,7 @@ class 驱动 {
       d->取消 = &s_->取消;
       d->进度序号 = &tp->序号;
       d->已评估 = &tp->已评估;
-      auto ticket = std::make_shared<任务票>(任务票{s_, tp});
+      auto ticket = std::shared_ptr<任务票>(new 任务票{s_, tp});
       auto st = s_;
       producer(*q, 任务{s_->calc_index, [d, ticket, st, tp]() {
                           try {
