@@ -39,8 +39,10 @@ int run(const std::vector<std::string>& args) {
   std::string name;
   bool json = false;
   for (const auto& a : args) {
-    if (a == "--json") json = true;
-    else if (name.empty() && !a.starts_with("--")) name = a;
+    if (a == "--json")
+      json = true;
+    else if (name.empty() && !a.starts_with("--"))
+      name = a;
     else {
       std::cerr << "用法: ostwyn-cli skills <职业名称> [--json]\n";
       return 2;
@@ -85,10 +87,10 @@ int run(const std::vector<std::string>& args) {
     std::cout << out.dump(2) << "\n";
     return 0;
   }
-  std::cout << job->职业名称 << "  一觉 " << job->一觉序号 << "  二觉 " << job->二觉序号 << "  三觉 "
-            << job->三觉序号 << "\n";
-  std::printf("%3s  %-16s %6s %6s %6s %4s %4s %4s %12s %8s\n", "#", "名称", "所在Lv", "上限", "基础Lv",
-              "伤害", "主动", "TP", "等效百分比", "等效CD");
+  std::cout << job->职业名称 << "  一觉 " << job->一觉序号 << "  二觉 " << job->二觉序号
+            << "  三觉 " << job->三觉序号 << "\n";
+  std::printf("%3s  %-16s %6s %6s %6s %4s %4s %4s %12s %8s\n", "#", "名称", "所在Lv", "上限",
+              "基础Lv", "伤害", "主动", "TP", "等效百分比", "等效CD");
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto& r = rows[i];
     std::printf("%3zu  %-16s %6d %6d %6d %4d %4d %4d %12.0f %8.1f\n", i, r.d->名称.c_str(),
@@ -104,7 +106,8 @@ int run(const std::vector<std::string>& args) {
   return 0;
 }
 
-const Registrar reg{{"skills", "skills <职业名称> [--json]", "列出职业的技能表(基础等级、TP 0、首个武器类型)", run}};
+const Registrar reg{{"skills", "skills <职业名称> [--json]",
+                     "列出职业的技能表(基础等级、TP 0、首个武器类型)", run}};
 
 }  // namespace
 }  // namespace ostwyn::cli

@@ -1,6 +1,7 @@
 #include "jobs/职业基础.h"
 
 #include <limits>
+#include <map>
 #include <string>
 
 #include "model/角色属性.h"
@@ -10,12 +11,31 @@ namespace ostwyn::jobs {
 技能构造& 技能构造::段(int k, double 基础, double 成长, double 攻击次数) {
   技能状态& s = d_.初值;
   switch (k) {
-    case 1: s.基础 = 基础, s.成长 = 成长, s.攻击次数 = 攻击次数; break;
-    case 2: s.基础2 = 基础, s.成长2 = 成长, s.攻击次数2 = 攻击次数; break;
-    case 3: s.基础3 = 基础, s.成长3 = 成长, s.攻击次数3 = 攻击次数; break;
-    default: throw 定义错误(d_.名称 + "：伤害段只有 1-3");
+    case 1:
+      s.基础 = 基础, s.成长 = 成长, s.攻击次数 = 攻击次数;
+      break;
+    case 2:
+      s.基础2 = 基础, s.成长2 = 成长, s.攻击次数2 = 攻击次数;
+      break;
+    case 3:
+      s.基础3 = 基础, s.成长3 = 成长, s.攻击次数3 = 攻击次数;
+      break;
+    default:
+      throw 定义错误(d_.名称 + "：伤害段只有 1-3");
   }
   return *this;
+}
+
+std::vector<技能定义> 按编号收集(std::vector<std::pair<int, 技能定义>> numbered) {
+  std::map<int, 技能定义> by;
+  for (auto& [n, d] : numbered) by.insert_or_assign(n, std::move(d));
+  std::vector<技能定义> out;
+  for (int n = 0;; ++n) {
+    auto it = by.find(n);
+    if (it == by.end()) break;
+    out.push_back(std::move(it->second));
+  }
+  return out;
 }
 
 double 线性倍率(const 角色属性&, const 技能定义& d, const 技能状态& s, int) {

@@ -27,13 +27,36 @@ class 技能构造 {
 
   // Damage component k (1-3): 基础 + 成长 × 等级, counted 攻击次数 times.
   技能构造& 段(int k, double 基础, double 成长, double 攻击次数 = 1.0);
-  技能构造& 冷却(double CD) { d_.初值.CD = CD; return *this; }
-  技能构造& TP(double 成长, int 上限) { d_.TP成长 = 成长; d_.TP上限 = 上限; return *this; }
-  技能构造& 护石(护石钩子 h) { d_.是否有护石 = true; d_.装备护石 = h; return *this; }
-  技能构造& 演出(double t) { d_.初值.演出时间 = t; return *this; }
-  技能构造& 基础释放(int n) { d_.初值.基础释放次数 = static_cast<std::int16_t>(n); return *this; }
-  技能构造& 被动倍率(double x) { d_.初值.被动倍率 = x; return *this; }
-  技能构造& 备注(std::string_view t) { d_.备注 = std::string(t); return *this; }
+  技能构造& 冷却(double CD) {
+    d_.初值.CD = CD;
+    return *this;
+  }
+  技能构造& TP(double 成长, int 上限) {
+    d_.TP成长 = 成长;
+    d_.TP上限 = 上限;
+    return *this;
+  }
+  技能构造& 护石(护石钩子 h) {
+    d_.是否有护石 = true;
+    d_.装备护石 = h;
+    return *this;
+  }
+  技能构造& 演出(double t) {
+    d_.初值.演出时间 = t;
+    return *this;
+  }
+  技能构造& 基础释放(int n) {
+    d_.初值.基础释放次数 = static_cast<std::int16_t>(n);
+    return *this;
+  }
+  技能构造& 被动倍率(double x) {
+    d_.初值.被动倍率 = x;
+    return *this;
+  }
+  技能构造& 备注(std::string_view t) {
+    d_.备注 = std::string(t);
+    return *this;
+  }
   // Target list k (1-3) of 加成倍率 k with its hook.
   技能构造& 加成(int k, 目标列表 targets, 倍率钩子 h) {
     d_.关联技能[k - 1] = std::move(targets);
@@ -45,11 +68,26 @@ class 技能构造 {
     d_.CD缩减倍率[k - 1] = h;
     return *this;
   }
-  技能构造& 物攻显示(倍率钩子 h) { d_.物理攻击力倍率 = h; return *this; }
-  技能构造& 魔攻显示(倍率钩子 h) { d_.魔法攻击力倍率 = h; return *this; }
-  技能构造& 独立显示(倍率钩子 h) { d_.独立攻击力倍率 = h; return *this; }
-  技能构造& 参数(int i, double v) { d_.参数[i] = v; return *this; }
-  技能构造& 无伤害() { d_.是否有伤害 = false; return *this; }
+  技能构造& 物攻显示(倍率钩子 h) {
+    d_.物理攻击力倍率 = h;
+    return *this;
+  }
+  技能构造& 魔攻显示(倍率钩子 h) {
+    d_.魔法攻击力倍率 = h;
+    return *this;
+  }
+  技能构造& 独立显示(倍率钩子 h) {
+    d_.独立攻击力倍率 = h;
+    return *this;
+  }
+  技能构造& 参数(int i, double v) {
+    d_.参数[i] = v;
+    return *this;
+  }
+  技能构造& 无伤害() {
+    d_.是否有伤害 = false;
+    return *this;
+  }
 
   技能定义& 定义() { return d_; }
   operator 技能定义() const { return d_; }
@@ -57,6 +95,10 @@ class 技能构造 {
  private:
   技能定义 d_;
 };
+
+// The skill list of numbered skill types: numbers 0, 1, 2, ... in order, stopping at the first
+// missing number (types numbered after a gap are never used). A repeated number keeps the last.
+std::vector<技能定义> 按编号收集(std::vector<std::pair<int, 技能定义>> numbered);
 
 // --- passives ---
 // A passive whose 加成倍率 is 1.0 at level 0 and otherwise a + b × 等级 rounded to 5 decimals,
