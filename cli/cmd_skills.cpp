@@ -1,4 +1,5 @@
 // ostwyn-cli skills <职业名称> [--json]: a job's skill table as loaded.
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,24 @@
 
 namespace ostwyn::cli {
 namespace {
+
+// Terminal columns of a UTF-8 text: CJK and full-width characters take two.
+int 显示宽度(const std::string& s) {
+  int w = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    w += len >= 3 ? 2 : 1;
+    i += len;
+  }
+  return w;
+}
+std::string 左齐(const std::string& s, int width) {
+  return s + std::string(std::max(1, width - 显示宽度(s)), ' ');
+}
+std::string 右齐(const std::string& s, int width) {
+  return std::string(std::max(1, width - 显示宽度(s)), ' ') + s;
+}
 
 struct 行 {
   const 技能定义* d;
@@ -87,15 +106,21 @@ int run(const std::vector<std::string>& args) {
     std::cout << out.dump(2) << "\n";
     return 0;
   }
-  std::cout << job->职业名称 << "  一觉 " << job->一觉序号 << "  二觉 " << job->二觉序号
-            << "  三觉 " << job->三觉序号 << "\n";
-  std::printf("%3s  %-16s %6s %6s %6s %4s %4s %4s %12s %8s\n", "#", "名称", "所在Lv", "上限",
-              "基础Lv", "伤害", "主动", "TP", "等效百分比", "等效CD");
+  std::cout << job->职业名称 << "  一觉序号 " << job->一觉序号 << "  二觉序号 " << job->二觉序号
+            << "  三觉序号 " << job->三觉序号 << "\n";
+  std::cout << 左齐("#", 4) << 左齐("名称", 18) << 右齐("所在等级", 9) << 右齐("等级上限", 9)
+            << 右齐("基础等级", 9) << 右齐("伤害", 5) << 右齐("主动", 5) << 右齐("TP上限", 7)
+            << 右齐("等效百分比", 12) << 右齐("等效CD", 8) << "\n";
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto& r = rows[i];
-    std::printf("%3zu  %-16s %6d %6d %6d %4d %4d %4d %12.0f %8.1f\n", i, r.d->名称.c_str(),
-                r.d->所在等级, r.d->等级上限, r.d->基础等级, r.d->是否有伤害 ? 1 : 0,
-                r.d->是否主动 ? 1 : 0, r.d->TP上限, r.百分比, r.CD);
+    char pct[32], cd[32];
+    std::snprintf(pct, sizeof pct, "%.0f", r.百分比);
+    std::snprintf(cd, sizeof cd, "%.1f", r.CD);
+    std::cout << 左齐(std::to_string(i), 4) << 左齐(r.d->名称, 18)
+              << 右齐(std::to_string(r.d->所在等级), 9) << 右齐(std::to_string(r.d->等级上限), 9)
+              << 右齐(std::to_string(r.d->基础等级), 9) << 右齐(r.d->是否有伤害 ? "1" : "0", 5)
+              << 右齐(r.d->是否主动 ? "1" : "0", 5) << 右齐(std::to_string(r.d->TP上限), 7)
+              << 右齐(pct, 12) << 右齐(cd, 8) << "\n";
   }
   auto join = [](const std::vector<std::string>& v) {
     std::string s;
