@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
   if (!ostwyn::logging::初始化()) return -1;
   for (const auto& c : ostwyn::cli::commands()) {
     if (c.name == args[0]) {
+      OSTWYN_DEBUG("ostwyn-cli {} ({} 个参数)", c.name, args.size() - 1);
       return c.run(std::vector<std::string>(args.begin() + 1, args.end()));
     }
   }

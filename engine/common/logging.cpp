@@ -75,7 +75,8 @@ bool 初始化(const std::string& logs_dir) {
   std::error_code ec;
   std::filesystem::create_directories(logs_dir, ec);
   const bool is_dir = std::filesystem::is_directory(logs_dir);
-  if (ec && ec == std::errc::permission_denied) {
+  // EACCES for an ordinary folder; EPERM where even root may not create one.
+  if (ec && (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)) {
     std::cout << kPermissionMessage << std::endl;
     return false;
   }
@@ -96,7 +97,9 @@ bool 初始化(const std::string& logs_dir) {
       current_file = path;
     } catch (const spdlog::spdlog_ex& e) {
       // The folder exists but refuses the file: the same lack of permission as above.
-      if (e.what() && std::string(e.what()).find("Permission denied") != std::string::npos) {
+      const std::string what = e.what();
+      if (what.find("Permission denied") != std::string::npos ||
+          what.find("Operation not permitted") != std::string::npos) {
         std::cout << kPermissionMessage << std::endl;
         return false;
       }

@@ -93,10 +93,9 @@ void consumer(WorkQueue& queue, const std::string& description) {
 WorkerPool::WorkerPool(std::shared_ptr<WorkQueue> queue, int count) : queue_(std::move(queue)) {
   for (int i = 1; i <= count; ++i) names_.push_back("worker#" + std::to_string(i));
   for (const std::string& name : names_) {
-    threads_.emplace_back([q = queue_, name] {
-      pthread_setname_np(pthread_self(), name.substr(0, 15).c_str());
-      consumer(*q, name);
-    });
+    threads_.emplace_back([q = queue_, name] { consumer(*q, name); });
+    // Named from here, so the name is in place once the pool exists (15 bytes is the limit).
+    pthread_setname_np(threads_.back().native_handle(), name.substr(0, 15).c_str());
   }
 }
 
@@ -106,13 +105,15 @@ WorkerPool::~WorkerPool() {
 }
 
 WorkerPool& 初始化工作进程() {
-  static std::unique_ptr<WorkerPool> pool = [] {
+  static std::mutex mutex;
+  static std::unique_ptr<WorkerPool> pool;
+  std::lock_guard lock(mutex);
+  if (!pool) {
     auto queue = std::make_shared<WorkQueue>();
     producer_data.work_queue = queue;
-    auto p = std::make_unique<WorkerPool>(queue, 工作线程数);
+    pool = std::make_unique<WorkerPool>(queue, 工作线程数);
     OSTWYN_INFO("已启动{}个工作进程", 工作线程数);
-    return p;
-  }();
+  }
   return *pool;
 }
 
