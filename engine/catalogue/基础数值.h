@@ -4,6 +4,7 @@
 // them from here instead of repeating the numbers; mythics carry a little more, legendaries and
 // level-95 pieces a little less.
 #include <array>
+#include <cstddef>
 
 namespace ostwyn::基础数值 {
 
@@ -37,5 +38,12 @@ inline constexpr 甲 传说鞋力量 = 传说腰带力量, 传说鞋智力 = 传
 inline constexpr int 史诗首饰 = 88, 神话首饰 = 97, 史诗耳环 = 93, 神话耳环 = 103, 史诗左右 = 78;
 inline constexpr int 超界首饰 = 80, 超界耳环 = 84, 超界左右 = 71;
 inline constexpr int 传说首饰 = 76, 传说耳环 = 80, 传说左右 = 67;
+
+// The value a condition choice selects from its table; an index outside the table (a damaged
+// settings file) selects nothing rather than reading past it.
+template <std::size_t N>
+constexpr double 按选择(const double (&表)[N], int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < N ? 表[i] : 0.0;
+}
 
 }  // namespace ostwyn::基础数值

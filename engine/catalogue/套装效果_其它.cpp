@@ -1,5 +1,6 @@
 // Set bonuses at positions 45–100: the [2] and [3] of the mixed-slot, accessory and special sets,
 // then the sets outside the groups (custom-outfit page only).
+#include "catalogue/基础数值.h"
 #include "catalogue/装备数据.h"
 
 // Records name only the fields they set; the rest keep their defaults.
@@ -9,6 +10,7 @@ namespace ostwyn::装备数据 {
 
 namespace {
 using namespace 效果;
+using 基础数值::按选择;
 
 bool 穿(const 角色属性& r, int p) { return r.装备检查(p); }
 
@@ -157,7 +159,7 @@ std::vector<套装效果> 套装效果_其它() {
        .城镇属性 =
            [](角色属性& r, const 套装效果&) {
              static constexpr double 技攻值[4] = {0.2915, 0.27, 0.31, 0.34};
-             技攻(r, 技攻值[r.幸运三角]);
+             技攻(r, 按选择(技攻值, r.幸运三角));
            },
        .其它属性 =
            [](角色属性& r, const 套装效果&) {
@@ -198,7 +200,7 @@ std::vector<套装效果> 套装效果_其它() {
            [](角色属性& r, const 套装效果&) {
              static constexpr double 力智[6] = {0.1, 0.1, 0.08, 0.06, 0.04, 0.02};
              技攻(r, 0.1);
-             r.百分比力智 += 力智[r.军神的隐秘遗产];
+             r.百分比力智 += 按选择(力智, r.军神的隐秘遗产);
            },
        .其它属性 =
            [](角色属性& r, const 套装效果&) {

@@ -513,6 +513,30 @@ TEST(幸运三角, ThreePieceByChoice) {
   }
 }
 
+// A damaged settings file may carry any index; a table choice outside its table selects nothing.
+TEST(条件选择, IndexOutsideItsTableAddsNothing) {
+  for (int bad : {-1, 4, 6, 99}) {
+    SCOPED_TRACE(bad);
+    角色属性 r = 穿({"白象之庇护", "四叶草之初心", "红兔之祝福"}, {"幸运三角[3]"});
+    r.幸运三角 = bad;
+    套城镇(r, "幸运三角[3]");
+    EXPECT_EQ(r.技能攻击力, 1.0);
+    if (bad >= 6 || bad < 0) {
+      角色属性 m = 穿({"军神的古怪耳环", "军神的遗书", "军神的庇护宝石"}, {"军神的隐秘遗产[3]"});
+      m.军神的隐秘遗产 = bad;
+      套城镇(m, "军神的隐秘遗产[3]");
+      EXPECT_EQ(m.百分比力智, 0.0);
+      EXPECT_NEAR(m.技能攻击力, 1.1, eps);
+    }
+    if (bad >= 4 || bad < 0) {
+      角色属性 h = 穿({"悲剧人生的归寂"});
+      h.悲剧的残骸 = bad;
+      城镇(h, "悲剧人生的归寂");
+      EXPECT_EQ(h.附加伤害, 0.0);
+    }
+  }
+}
+
 TEST(军神的隐秘遗产, EarringAndTwoPieceReadTheLetter) {
   struct Case {
     std::initializer_list<const char*> items;
