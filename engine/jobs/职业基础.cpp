@@ -43,6 +43,36 @@ double 线性倍率(const 角色属性&, const 技能定义& d, const 技能状�
   return round_decimals(d.参数[0] + d.参数[1] * s.等级, 5);
 }
 
+double 折线倍率(const 角色属性&, const 技能定义& d, const 技能状态& s, int) {
+  if (s.等级 == 0) return 1.0;
+  if (s.等级 <= d.参数[3]) return round_decimals(d.参数[0] + d.参数[1] * s.等级, 5);
+  return round_decimals(d.参数[4] + d.参数[5] * s.等级, 5);
+}
+
+技能构造 折线被动(std::string_view 名称, int 所在等级, int 等级上限, int 基础等级, double a,
+                  double b, int 转折等级, double a2, double b2) {
+  技能构造 c(被动技能(), 名称, 所在等级, 等级上限, 基础等级);
+  c.参数(0, a)
+      .参数(1, b)
+      .参数(3, 转折等级)
+      .参数(4, a2)
+      .参数(5, b2)
+      .加成(1, 目标列表::所有(), &折线倍率);
+  return c;
+}
+
+double 两位小数百分比(const 角色属性&, const 技能定义& d, const 技能状态& s, int) {
+  if (s.等级 == 0) return 0;
+  const double S = s.攻击次数 * (s.基础 + s.成长 * s.等级) +
+                   s.攻击次数2 * (s.基础2 + s.成长2 * s.等级) +
+                   s.攻击次数3 * (s.基础3 + s.成长3 * s.等级);
+  return round_decimals(S * (1 + d.TP成长 * s.TP等级) * s.倍率, 2);
+}
+
+double 百倍两位小数百分比(const 角色属性& r, const 技能定义& d, const 技能状态& s, int w) {
+  return 100 * 两位小数百分比(r, d, s, w);
+}
+
 double 线性冷却(const 角色属性&, const 技能定义& d, const 技能状态& s, int) {
   if (s.等级 == 0) return 1.0;
   return round_decimals(1 - d.参数[2] * s.等级, 3);

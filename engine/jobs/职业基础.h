@@ -107,6 +107,11 @@ std::vector<技能定义> 按编号收集(std::vector<std::pair<int, 技能定�
                   double b);
 // The hook itself, for skills that use it on other lists or as a display multiplier.
 double 线性倍率(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型);
+// Two slopes: a + b × 等级 up to level 参数[3], a2 + b2 × 等级 above (参数[4], 参数[5]), rounded
+// to 5 decimals, 1.0 at level 0.
+技能构造 折线被动(std::string_view 名称, int 所在等级, int 等级上限, int 基础等级, double a,
+                  double b, int 转折等级, double a2, double b2);
+double 折线倍率(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型);
 // 1 − c × 等级 rounded to 3 decimals, 1.0 at level 0 (参数[2] = c); a CD缩减倍率 hook.
 double 线性冷却(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型);
 // The level-100 passive "觉醒之抉择": no target until input collection links it to the chosen
@@ -115,6 +120,12 @@ double 线性冷却(const 角色属性& r, const 技能定义& d, const 技能�
 // A factor that is 0.0 whatever the level: the 加成倍率 of a damaging level-100 skill (the job
 // flags 三觉有伤害 and the awakening link then stays neutral).
 double 零倍率(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型);
+
+// --- job-level percentage replacements ---
+// The shared percentage rounded to 2 decimals instead of truncated (大将军, 极诣弹药专家男,
+// 混沌魔灵), and 100 times that (芙蕾雅).
+double 两位小数百分比(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型);
+double 百倍两位小数百分比(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型);
 
 // --- job-level active bases with a weapon cooldown factor ---
 struct 武器因子 {

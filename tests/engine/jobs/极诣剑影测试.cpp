@@ -145,6 +145,19 @@ TEST(极诣剑影, FormOfTheShadowBladeIsChosenByTheJobField) {
   角色属性 again = prepared;
   again.被动倍率计算();
   EXPECT_EQ(again.等效百分比(位置("无式·极影剑")), 146302);
+  // The damage calculation and its detail use the chosen form.
+  double per_cast[2];
+  for (int form : {0, 1}) {
+    角色属性 r = prepared;
+    r.职业字段[0] = form;
+    r.时间输入 = 60;
+    r.技能栏[位置("无式·极影剑")].次数输入 = 1;
+    std::vector<double> detail;
+    r.伤害计算(1, &detail);
+    per_cast[form] = detail.at(4 * 位置("无式·极影剑") + 2);
+  }
+  EXPECT_GT(per_cast[1], 0);
+  EXPECT_NEAR(per_cast[0] / per_cast[1], 146302.0 / 123082.0, 1e-12);
 }
 
 TEST(极诣剑影, EffectiveCooldowns) {

@@ -228,6 +228,34 @@ TEST(职业基础, LinearPassivesAndCooldownPassives) {
   }
 }
 
+TEST(职业基础, TwoSlopePassive) {
+  const 技能定义 d = 折线被动("测试折线", 20, 40, 10, 1.0, 0.01, 20, 0.8, 0.02);
+  角色属性 r;
+  const std::pair<int, double> cases[] = {{0, 1.0}, {1, 1.01}, {20, 1.2}, {21, 1.22}, {30, 1.4}};
+  for (auto [lv, f] : cases) {
+    技能状态 s = d.初值;
+    s.等级 = static_cast<std::int16_t>(lv);
+    EXPECT_EQ(折线倍率(r, d, s, 0), f) << lv;
+  }
+}
+
+TEST(职业基础, TwoDecimalPercentages) {
+  技能定义 d = 技能构造(主动技能(), "测试百分比", 20, 40, 10)
+                   .段(1, 100.123, 10.0011, 1)
+                   .段(2, 5, 0.5, 2)
+                   .TP(0.1, 5);
+  d.等效百分比 = &两位小数百分比;
+  角色属性 r;
+  技能状态 s = d.初值;
+  s.等级 = 3;
+  s.TP等级 = 2;
+  // (100.123 + 30.0033 + 2 × 6.5) × 1.2 = 171.75156
+  EXPECT_EQ(两位小数百分比(r, d, s, 0), 171.75);
+  EXPECT_EQ(百倍两位小数百分比(r, d, s, 0), 17175);
+  s.等级 = 0;
+  EXPECT_EQ(两位小数百分比(r, d, s, 0), 0);
+}
+
 TEST(职业基础, ThirdAwakeningChoice) {
   const 技能定义 d = 觉醒之抉择(40, 2);
   EXPECT_EQ(d.名称, "觉醒之抉择");
