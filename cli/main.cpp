@@ -12,10 +12,9 @@ void print_help(std::ostream& out) {
   out << "用法: ostwyn-cli <命令> [参数...]\n"
          "      ostwyn-cli --help\n\n"
          "命令:\n";
-  std::size_t width = 0;
-  for (const auto& c : ostwyn::cli::commands()) width = std::max(width, c.usage.size());
+  // Usage and summary on lines of their own: column alignment breaks on wide (CJK) characters.
   for (const auto& c : ostwyn::cli::commands()) {
-    out << "  " << c.usage << std::string(width - c.usage.size() + 2, ' ') << c.summary << "\n";
+    out << "  " << c.usage << "\n      " << c.summary << "\n";
   }
 }
 
