@@ -3,8 +3,10 @@
 // builder, linear passives, cooldown passives, the third-awakening passive and job-level active
 // bases whose effective cooldown carries a weapon factor.
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "common/rounding.h"
 #include "model/技能.h"
