@@ -151,6 +151,10 @@ TEST(其它套装, MythicOptionRangesFollowTheirRules) {
         EXPECT_EQ(e.属性范围[j], (std::array<int, 3>{48, 35, 5}));
       }
       EXPECT_GE(神话选项文本(e.属性描述[j], e.属性范围[j]).size(), 2u);
+      // Percent options ("…：") step by one so that their texts carry the "%".
+      const std::string& label = e.属性描述[j];
+      const bool 百分比 = label.size() >= 3 && label.compare(label.size() - 3, 3, "：") == 0;
+      EXPECT_EQ(百分比, step == 1) << label;
     }
   }
   EXPECT_EQ(mythics, 20);
