@@ -148,6 +148,7 @@ class 驱动 {
   std::mutex err_m_;
   std::vector<std::string> drain_errors_;
   int produced_ = 0;
+  std::atomic<bool> callbacks_failed_{false};
 
   void 失败(计算结果& r, const std::string& what) {
     OSTWYN_ERROR("calc#{}: {}", s_->calc_index, what);
@@ -301,9 +302,19 @@ class 驱动 {
         "estimated_remaining_time={}, totalWork={}",
         s_->calc_index, heap_->name, message, queue_->qsize() * 100, heap_->processed_result_count,
         heap_->process_results_per_second(), format_time(heap_->remaining_time() * 100), produced_);
-    const std::string count = std::to_string(heap_->processed_result_count);
-    if (cb_.update_remaining) cb_.update_remaining(count);
-    if (cb_.进度) cb_.进度(进度快照(*s_, heap_->processed_result_count));
+    // A failing receiver of the reports is logged once and ignored: the calculation goes on.
+    if (callbacks_failed_) return;
+    try {
+      const std::string count = std::to_string(heap_->processed_result_count);
+      if (cb_.update_remaining) cb_.update_remaining(count);
+      if (cb_.进度) cb_.进度(进度快照(*s_, heap_->processed_result_count));
+    } catch (const std::exception& e) {
+      callbacks_failed_ = true;
+      记录排空错误(std::string("progress report failed: ") + e.what());
+    } catch (...) {
+      callbacks_failed_ = true;
+      记录排空错误("progress report failed: unknown error");
+    }
   }
 };
 

@@ -187,3 +187,22 @@ TEST(Driver, TwoCalculationsInARowKeepTheirRowsApart) {
   for (const auto& r : second.排行数据)
     for (int s : {1, 2, 3, 4}) EXPECT_EQ(m->cat.装备列表[r.装备[s]].所属套装, "天堂舞姬");
 }
+
+TEST(Driver, AFailingProgressReceiverDoesNotKeepTheCalculationFromEnding) {
+  auto m = 建目录(2);
+  计算回调 cb;
+  cb.update_remaining = [](const std::string&) { throw std::runtime_error("display gone"); };
+  int completions = 0;
+  std::vector<std::string> errors;
+  size_t rows = 0;
+  cb.完成 = [&](计算结果&& r) {
+    ++completions;
+    errors = r.错误;
+    rows = r.排行数据.size();
+  };
+  auto h = 开始计算(请求(*m, 多套(*m, false), 0, 2), cb);
+  h->等待();
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_GT(rows, 0u);
+}

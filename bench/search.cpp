@@ -1,0 +1,59 @@
+// A whole 套装模式 calculation for 极诣剑影 with every grouped-set item and the job's weapons
+// marked, on one worker and on all: outfits evaluated per second.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "catalogue/装备.h"
+#include "common/logging.h"
+#include "model/职业.h"
+#include "search/producer_consumer.h"
+#include "search/计算.h"
+
+using namespace ostwyn;
+
+namespace {
+
+计算输入 请求(int processes) {
+  const 职业定义* job = 查找职业("极诣剑影");
+  if (job == nullptr) throw std::runtime_error("job 极诣剑影 is not defined");
+  const 装备目录& cat = 目录();
+  计算输入 in;
+  in.角色属性A = job->新记录();
+  in.角色属性A.装备库 = &cat;
+  in.装备选择状态.assign(cat.装备列表.size(), 0);
+  for (const auto& e : cat.装备列表) {
+    const bool grouped = std::find(cat.所有套装列表.begin(), cat.所有套装列表.end(), e.所属套装) !=
+                         cat.所有套装列表.end();
+    const bool weapon = e.部位 == 11 && e.模式 == 0 &&
+                        std::find(job->武器选项.begin(), job->武器选项.end(), e.类型) != job->武器选项.end();
+    if ((grouped && e.模式 == 0) || weapon) in.装备选择状态[e.位置] = 1;
+  }
+  in.mode_index = 1;
+  in.进程数 = processes;
+  return in;
+}
+
+void 套装模式(benchmark::State& state) {
+  const int processes = state.range(0) == 0 ? 工作线程数 : static_cast<int>(state.range(0));
+  初始化工作进程();
+  std::int64_t evaluated = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    auto r = 同步计算(请求(processes));
+    if (r.failed_tasks > 0 || !r.错误.empty()) state.SkipWithError("calculation failed");
+    evaluated += r.evaluated;
+    seconds += r.seconds;
+    benchmark::DoNotOptimize(r.排行数据.data());
+  }
+  state.counters["processes"] = processes;
+  state.counters["evaluated"] = static_cast<double>(evaluated) / std::max<int64_t>(1, state.iterations());
+  state.counters["outfits/s"] = seconds > 0 ? evaluated / seconds : 0;
+  state.counters["outfits/s/worker"] = seconds > 0 ? evaluated / seconds / processes : 0;
+}
+
+}  // namespace
+
+BENCHMARK(套装模式)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+BENCHMARK_MAIN();
