@@ -1,5 +1,7 @@
 #include "common/rounding.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +18,17 @@ constexpr double kPow10[kMaxDecimals + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5, 
                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 using u128 = unsigned __int128;
+
+constexpr std::uint64_t pow5(int n) {
+  std::uint64_t v = 1;
+  for (int i = 0; i < n; ++i) v *= 5;
+  return v;
+}
+constexpr auto kPow5 = [] {
+  std::array<std::uint64_t, kMaxDecimals + 1> t{};
+  for (int i = 0; i <= kMaxDecimals; ++i) t[i] = pow5(i);  // 5^22 < 2^52
+  return t;
+}();
 
 // q / 10^n as the double nearest to that decimal value.
 double decimal_to_double(u128 q, int n, bool negative) {
@@ -42,15 +55,19 @@ double decimal_to_double(u128 q, int n, bool negative) {
 
 // Exact path: |x| = m * 2^e with an integer mantissa m, so |x| * 10^n = m * 5^n * 2^(e+n) is an
 // exact integer times a power of two; round that with ties to even.
-double round_exact(double x, int n) {
-  const bool negative = std::signbit(x);
-  const double a = std::fabs(x);
-  int exp2 = 0;
-  const double frac = std::frexp(a, &exp2);  // a = frac * 2^exp2, frac in [0.5, 1)
-  const auto m = static_cast<std::uint64_t>(std::ldexp(frac, 53));
-  const int e = exp2 - 53;
-  u128 big = m;
-  for (int i = 0; i < n; ++i) big *= 5;  // < 2^53 * 5^22 < 2^105
+[[gnu::noinline]] double round_exact(double x, int n) {
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const bool negative = (bits >> 63) != 0;
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+  int e;
+  if (biased == 0) {
+    e = -1074;  // subnormal
+  } else {
+    m |= std::uint64_t{1} << 52;
+    e = biased - 1075;
+  }
+  const u128 big = static_cast<u128>(m) * kPow5[n];  // < 2^53 * 2^52
   const int shift = -(e + n);
   if (shift <= 0) return x;  // already a whole number of 10^-n units
   if (shift >= 110) return negative ? -0.0 : 0.0;  // below half a unit (big < 2^105)
@@ -62,24 +79,29 @@ double round_exact(double x, int n) {
   return decimal_to_double(r, n, negative);
 }
 
+[[gnu::noinline, noreturn]] void bad_decimals() {
+  throw std::invalid_argument("round_decimals: decimals out of range");
+}
+
 }  // namespace
 
 double round_decimals(double x, int n) {
-  if (n < 0 || n > kMaxDecimals) throw std::invalid_argument("round_decimals: decimals out of range");
-  if (!std::isfinite(x) || x == 0.0) return x;
+  if (n < 0 || n > kMaxDecimals) [[unlikely]] bad_decimals();
   const double p = kPow10[n];
   const double y = x * p;
   // Fast path: below 2^30 the product's rounding error is under 2^-23, so a fraction clearly
-  // away from one half picks the same integer as the exact value would.
-  if (std::fabs(y) < 1.0e9) {
-    const double fl = std::floor(y);
-    const double f = y - fl;
-    if (std::fabs(f - 0.5) > 1e-6) {
-      const double r = f < 0.5 ? fl : fl + 1.0;
+  // away from one half picks the same integer as the exact value would. Integer conversion
+  // keeps this branch free of library calls; it runs for every passive hook of an evaluation.
+  if (std::fabs(y) < 1.0e9) [[likely]] {
+    const double t = static_cast<double>(static_cast<long long>(y));  // toward zero
+    const double f = std::fabs(y - t);
+    if (std::fabs(f - 0.5) > 1e-6) [[likely]] {
+      const double r = f < 0.5 ? t : (y > 0 ? t + 1.0 : t - 1.0);
       if (r == 0.0) return std::signbit(x) ? -0.0 : 0.0;
       return r / p;
     }
   }
+  if (!std::isfinite(x) || x == 0.0) return x;
   return round_exact(x, n);
 }
 

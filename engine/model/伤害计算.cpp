@@ -42,9 +42,11 @@ struct 目标 {
   return {&t, -1};
 }
 
-// Multiplies field `f` of every target of list `t` by hook(...), the hook evaluated per target.
+// Multiplies field `f` of every target of list `t` by the hook's factor. 每目标 evaluates the
+// hook once per target (cooldown links); otherwise it is evaluated once for the whole list,
+// which gives the same products for a hook that does not read the multipliers it feeds.
 template <typename Field>
-void 作用于目标(角色属性& r, int p, const 目标& t, 倍率钩子 hook, Field f) {
+void 作用于目标(角色属性& r, int p, const 目标& t, 倍率钩子 hook, Field f, bool 每目标) {
   const 技能定义& d = r.定义(p);
   if (!hook) 定义失败(r, p, "缺少目标列表所需的倍率函数");
   if (t.单个 >= 0) {
@@ -53,16 +55,22 @@ void 作用于目标(角色属性& r, int p, const 目标& t, 倍率钩子 hook,
     return;
   }
   const 目标列表& list = *t.list;
+  if (list.kind == 目标列表::种类::名单) {
+    if (!list.未知名称.empty()) 定义失败(r, p, "的目标「" + list.未知名称 + "」不在技能栏中");
+    if (list.位置.size() != list.名称.size()) 定义失败(r, p, "的目标列表未解析");
+    for (auto q : list.位置)
+      if (q < 0 || q >= r.技能数) 定义失败(r, p, "的目标位置超出技能栏");
+  }
+  double v = 每目标 ? 0.0 : hook(r, d, r.技能栏[p], r.武器类型);
+  auto apply = [&](int q) {
+    if (每目标) v = hook(r, d, r.技能栏[p], r.武器类型);
+    r.技能栏[q].*f *= v;
+  };
   if (list.kind == 目标列表::种类::所有) {
     for (int q = 0; q < r.技能数; ++q)
-      if (r.定义(q).是否有伤害) r.技能栏[q].*f *= hook(r, d, r.技能栏[p], r.武器类型);
-    return;
-  }
-  if (!list.未知名称.empty()) 定义失败(r, p, "的目标「" + list.未知名称 + "」不在技能栏中");
-  if (list.位置.size() != list.名称.size()) 定义失败(r, p, "的目标列表未解析");
-  for (auto q : list.位置) {
-    if (q < 0 || q >= r.技能数) 定义失败(r, p, "的目标位置超出技能栏");
-    r.技能栏[q].*f *= hook(r, d, r.技能栏[p], r.武器类型);
+      if (r.定义(q).是否有伤害) apply(q);
+  } else {
+    for (auto q : list.位置) apply(q);
   }
 }
 
@@ -97,7 +105,7 @@ void CD倍率计算(角色属性& r) {
     for (int k = 0; k < 3; ++k) {
       const 目标列表& t = d.冷却关联技能[k];
       if (t.kind == 目标列表::种类::无) continue;
-      作用于目标(r, p, 目标{&t, -1}, d.CD缩减倍率[k], &技能状态::CD);
+      作用于目标(r, p, 目标{&t, -1}, d.CD缩减倍率[k], &技能状态::CD, true);
     }
   }
 }
@@ -115,7 +123,7 @@ void 被动倍率计算(角色属性& r) {
     for (int k = 0; k < 3; ++k) {
       const 目标 t = 加成目标(r, p, k);
       if (t.无()) continue;
-      作用于目标(r, p, t, d.加成倍率[k], &技能状态::被动倍率);
+      作用于目标(r, p, t, d.加成倍率[k], &技能状态::被动倍率, false);
     }
   }
 }

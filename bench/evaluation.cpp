@@ -1,0 +1,139 @@
+// One evaluation of the search's hot path: copy the prepared record, dress it, apply the item and
+// set effects and run the damage formula, for 极诣剑影 in a 12-piece outfit of the catalogue.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "catalogue/装备.h"
+#include "model/角色属性.h"
+#include "model/职业.h"
+
+namespace {
+
+using namespace ostwyn;
+
+struct Prepared {
+  角色属性 record;
+  std::array<std::int16_t, 部位数> outfit{};
+  std::vector<std::int16_t> sets;
+};
+
+// Slots lo..hi from one set of epic pieces that covers all of them.
+void pick_set(const 装备目录& cat, int lo, int hi, std::array<std::int16_t, 部位数>& outfit) {
+  for (const 装备& first : cat.装备列表) {
+    if (first.模式 != 0 || first.部位 != lo || first.品质 != Quality::史诗 || first.所属套装 == "无" ||
+        first.智慧产物)
+      continue;
+    std::array<int, 部位数> found;
+    found.fill(-1);
+    for (const 装备& e : cat.装备列表)
+      if (e.模式 == 0 && e.所属套装 == first.所属套装 && e.品质 == Quality::史诗 && e.部位 >= lo &&
+          e.部位 <= hi && found[e.部位] < 0)
+        found[e.部位] = e.位置;
+    bool complete = true;
+    for (int s = lo; s <= hi; ++s) complete = complete && found[s] >= 0;
+    if (!complete) continue;
+    for (int s = lo; s <= hi; ++s) outfit[s] = static_cast<std::int16_t>(found[s]);
+    return;
+  }
+  throw std::runtime_error("no complete set for slots " + std::to_string(lo) + "-" + std::to_string(hi));
+}
+
+Prepared prepare() {
+  const 职业定义* job = 查找职业("极诣剑影");
+  if (!job) throw std::runtime_error("极诣剑影 is not defined");
+  const 装备目录& cat = 目录();
+  Prepared p{job->新记录(), {}, {}};
+  角色属性& r = p.record;
+  r.时间输入 = 60;
+  for (int i = 0; i < r.技能数; ++i) {
+    const 技能定义& d = r.定义(i);
+    r.技能栏[i].等级 = static_cast<std::int16_t>(d.基础等级);
+    r.技能栏[i].TP等级 = static_cast<std::int16_t>(d.TP上限);
+    r.技能栏[i].次数输入 = d.是否有伤害 ? -1 : 0;
+  }
+  r.技能栏[job->三觉序号].关联覆盖 = static_cast<std::int16_t>(job->二觉序号);
+  r.强化等级.fill(12);
+  r.是否增幅.fill(1);
+  r.武器锻造等级 = 8;
+
+  p.outfit.fill(-1);
+  pick_set(cat, 0, 4, p.outfit);
+  pick_set(cat, 5, 7, p.outfit);
+  pick_set(cat, 8, 10, p.outfit);
+  for (const 装备& e : cat.装备列表)
+    if (e.模式 == 0 && e.部位 == 11 && e.类型 == "太刀" && e.品质 == Quality::史诗) {
+      p.outfit[11] = static_cast<std::int16_t>(e.位置);
+      break;
+    }
+  if (p.outfit[11] < 0) throw std::runtime_error("no 太刀 in the catalogue");
+
+  // Active set bonuses of the outfit, as the enumeration labels them.
+  std::map<std::string, int> count;
+  for (auto i : p.outfit)
+    if (cat[i].所属套装 != "无" && !cat[i].智慧产物) ++count[cat[i].所属套装];
+  for (const auto& [name, n] : count)
+    for (int k : {2, 3, 5})
+      if (n >= k)
+        if (const int s = cat.套装位(name + "[" + std::to_string(k) + "]"); s >= 0)
+          p.sets.push_back(static_cast<std::int16_t>(s));
+  return p;
+}
+
+const Prepared& prepared() {
+  static const Prepared p = [] {
+    Prepared q = prepare();
+    std::string names;
+    for (auto i : q.outfit) names += 目录()[i].名称 + " ";
+    std::fprintf(stderr, "outfit: %s(%zu set bonuses)\n", names.c_str(), q.sets.size());
+    return q;
+  }();
+  return p;
+}
+
+// As the search's worker does it: one working record, assigned from the prepared one per outfit.
+void BM_evaluation(benchmark::State& state) {
+  const Prepared& p = prepared();
+  角色属性 w;
+  for (auto _ : state) {
+    w = p.record;
+    w.穿戴装备(p.outfit, p.sets.data(), static_cast<int>(p.sets.size()));
+    w.装备属性计算();
+    double v = w.伤害计算();
+    benchmark::DoNotOptimize(v);
+  }
+}
+BENCHMARK(BM_evaluation);
+
+void BM_record_copy(benchmark::State& state) {
+  const Prepared& p = prepared();
+  角色属性 w;
+  for (auto _ : state) {
+    w = p.record;
+    benchmark::DoNotOptimize(&w);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_record_copy);
+
+void BM_damage_only(benchmark::State& state) {
+  const Prepared& p = prepared();
+  角色属性 dressed = p.record;
+  dressed.穿戴装备(p.outfit, p.sets.data(), static_cast<int>(p.sets.size()));
+  dressed.装备属性计算();
+  角色属性 w;
+  for (auto _ : state) {
+    w = dressed;
+    double v = w.伤害计算();
+    benchmark::DoNotOptimize(v);
+  }
+}
+BENCHMARK(BM_damage_only);
+
+}  // namespace
+
+BENCHMARK_MAIN();
