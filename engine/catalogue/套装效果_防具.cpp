@@ -16,6 +16,8 @@ bool 龙血英雄(const 角色属性& r) {
 
 }  // namespace
 
+// One entry per record, laid out by hand so that each reads like its catalogue line.
+// clang-format off
 std::vector<套装效果> 套装效果_防具() {
   return {
       // ---- [2] ----
@@ -182,5 +184,7 @@ std::vector<套装效果> 套装效果_防具() {
        .城镇属性 = [](角色属性& r, const 套装效果&) { 属强(r, 80); 技攻(r, 0.2); r.最终伤害 += 0.12; }},
   };
 }
+
+// clang-format on
 
 }  // namespace ostwyn::装备数据

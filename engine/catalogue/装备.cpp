@@ -13,16 +13,18 @@
 namespace ostwyn {
 
 const std::vector<std::string> 防具套装名 = {
-    "古代祭祀的神圣仪式", "遗忘魔法师的馈赠", "天堂舞姬",       "死亡阴影",     "皇家裁决者宣言",
-    "龙血玄黄",           "贫瘠沙漠的遗产",   "炙炎之盛宴",     "擎天战甲",     "噩梦：地狱之路",
-    "传奇铁匠-封神",      "荆棘漫天",         "永恒不息之路",   "命运歧路",     "大自然的呼吸"};
-const std::vector<std::string> 首饰套装名 = {"上古尘封术士", "破晓曦光", "幸运三角", "精灵使的权能"};
+    "古代祭祀的神圣仪式", "遗忘魔法师的馈赠", "天堂舞姬",     "死亡阴影", "皇家裁决者宣言",
+    "龙血玄黄",           "贫瘠沙漠的遗产",   "炙炎之盛宴",   "擎天战甲", "噩梦：地狱之路",
+    "传奇铁匠-封神",      "荆棘漫天",         "永恒不息之路", "命运歧路", "大自然的呼吸"};
+const std::vector<std::string> 首饰套装名 = {"上古尘封术士", "破晓曦光", "幸运三角",
+                                             "精灵使的权能"};
 const std::vector<std::string> 特殊套装名 = {"军神的隐秘遗产", "灵宝：世间真理", "时间战争的残骸",
                                              "能量主宰"};
 const std::vector<std::string> 上链左套装名 = {"深渊窥视者", "圣者的黄昏", "坎坷命运", "吞噬愤怒"};
 const std::vector<std::string> 镯下右套装名 = {"黑魔法探求者", "时空旅行者", "穿透命运的呐喊",
                                                "狂乱追随者"};
-const std::vector<std::string> 环鞋指套装名 = {"地狱求道者", "次元旅行者", "天命无常", "悲剧的残骸"};
+const std::vector<std::string> 环鞋指套装名 = {"地狱求道者", "次元旅行者", "天命无常",
+                                               "悲剧的残骸"};
 
 namespace {
 
@@ -45,16 +47,16 @@ std::vector<装备> 组装装备() {
   v.reserve(装备总数);
   auto 智慧 = 智慧产物();
   auto 原初 = 原初之梦();
-  追加(v, 普通武器());                 // 0–73
-  追加(v, 防具套装装备());             // 74–163
-  追加(v, 其它套装装备());             // 164–243
+  追加(v, 普通武器());                      // 0–73
+  追加(v, 防具套装装备());                  // 74–163
+  追加(v, 其它套装装备());                  // 164–243
   追加(v, std::vector<装备>(智慧), 0, 7);   // 244–250
   追加(v, std::vector<装备>(原初), 0, 1);   // 251
   追加(v, std::vector<装备>(智慧), 7, 12);  // 252–256
   追加(v, std::vector<装备>(原初), 1, 18);  // 257–273
-  追加(v, 夜语黑瞳());                 // 274–310
-  追加(v, 界外装备());                 // 311–370
-  追加(v, std::move(原初), 18, 22);    // 371–374
+  追加(v, 夜语黑瞳());                      // 274–310
+  追加(v, 界外装备());                      // 311–370
+  追加(v, std::move(原初), 18, 22);         // 371–374
   return v;
 }
 
@@ -66,8 +68,8 @@ std::vector<装备> 组装装备() {
   return c;
 }
 
-const std::vector<std::string>* const 组列表[6] = {&防具套装名, &首饰套装名, &特殊套装名,
-                                                  &上链左套装名, &镯下右套装名, &环鞋指套装名};
+const std::vector<std::string>* const 组列表[6] = {&防具套装名,   &首饰套装名,   &特殊套装名,
+                                                   &上链左套装名, &镯下右套装名, &环鞋指套装名};
 const char* const 组类型[6] = {"防具", "首饰", "特殊", "上链左", "镯下右", "环鞋指"};
 
 // Slots a group's epic pieces cover, and the slot of its mythic.
@@ -75,7 +77,7 @@ struct 组部位 {
   std::vector<int> 史诗;
   int 神话;
 };
-const 组部位 组覆盖[6] = {{{0, 1, 2, 3, 4}, 0}, {{5, 6, 7}, 5}, {{8, 9, 10}, 8},
+const 组部位 组覆盖[6] = {{{0, 1, 2, 3, 4}, 0}, {{5, 6, 7}, 5},  {{8, 9, 10}, 8},
                           {{0, 6, 9}, 0},       {{5, 2, 10}, 5}, {{8, 4, 7}, 8}};
 
 }  // namespace
@@ -112,9 +114,11 @@ void 建立索引(装备目录& cat) {
   cat.上链左套装 = 上链左套装名;
   cat.镯下右套装 = 镯下右套装名;
   cat.环鞋指套装 = 环鞋指套装名;
-  cat.总套装列表 = {&cat.防具套装, &cat.首饰套装, &cat.特殊套装, &cat.上链左套装, &cat.镯下右套装, &cat.环鞋指套装};
+  cat.总套装列表 = {&cat.防具套装,   &cat.首饰套装,   &cat.特殊套装,
+                    &cat.上链左套装, &cat.镯下右套装, &cat.环鞋指套装};
   cat.所有套装列表.clear();
-  for (const auto* g : cat.总套装列表) cat.所有套装列表.insert(cat.所有套装列表.end(), g->begin(), g->end());
+  for (const auto* g : cat.总套装列表)
+    cat.所有套装列表.insert(cat.所有套装列表.end(), g->begin(), g->end());
 }
 
 std::vector<std::string> 目录问题(const 装备目录& cat) {
@@ -210,7 +214,8 @@ int 装备位(const char* name) {
 
 int 套装位(const char* key) {
   const int p = 目录().套装位(key);
-  if (p < 0) throw std::logic_error(std::string("装备目录: an effect names unknown set bonus ") + key);
+  if (p < 0)
+    throw std::logic_error(std::string("装备目录: an effect names unknown set bonus ") + key);
   return p;
 }
 
@@ -240,7 +245,8 @@ void 暴击(角色属性& r, double x) {
 }
 void 技能附加(角色属性& r, const 技能名& s, int slot, double v) {
   const int p = r.job->查找(s.id);
-  if (p >= 0 && slot >= 0 && slot < static_cast<int>(r.技能栏[p].附加.size())) r.技能栏[p].附加[slot] = v;
+  if (p >= 0 && slot >= 0 && slot < static_cast<int>(r.技能栏[p].附加.size()))
+    r.技能栏[p].附加[slot] = v;
 }
 
 }  // namespace 效果

@@ -58,6 +58,8 @@ void 力智(角色属性& r, double v) {
 
 }  // namespace
 
+// One entry per record, laid out by hand so that each reads like its catalogue line.
+// clang-format off
 std::vector<装备> 防具套装装备() {
   return {
       // ---- 古代祭祀的神圣仪式 (布甲) ----
@@ -582,5 +584,7 @@ std::vector<装备> 防具套装装备() {
        .其它属性 = [](角色属性& r, const 装备&) { r.移动速度 += 0.04; }},
   };
 }
+
+// clang-format on
 
 }  // namespace ostwyn::装备数据

@@ -30,7 +30,8 @@ int 套(const char* key) {
   return p;
 }
 
-void 穿上(角色属性& r, std::initializer_list<const char*> items, std::initializer_list<const char*> sets) {
+void 穿上(角色属性& r, std::initializer_list<const char*> items,
+          std::initializer_list<const char*> sets) {
   std::array<std::int16_t, 部位数> slots;
   slots.fill(-1);
   for (const char* n : items) slots[C()[位(n)].部位] = static_cast<std::int16_t>(位(n));
@@ -40,7 +41,8 @@ void 穿上(角色属性& r, std::initializer_list<const char*> items, std::init
 }
 
 // A 极诣剑影 record wearing the named items and set bonuses.
-角色属性 剑影(std::initializer_list<const char*> items = {}, std::initializer_list<const char*> sets = {}) {
+角色属性 剑影(std::initializer_list<const char*> items = {},
+              std::initializer_list<const char*> sets = {}) {
   const 职业定义* job = 查找职业("极诣剑影");
   EXPECT_NE(job, nullptr);
   角色属性 r = job->新记录();
@@ -88,8 +90,8 @@ TEST(防具套装, RecordShape) {
     EXPECT_EQ(e.物理攻击力, 0);
     if (k == 1) {
       EXPECT_GT(e.力量甲[0], C()[p - 1].力量甲[0]);  // a mythic coat outweighs the epic one
-      const int options = static_cast<int>(std::count_if(e.属性描述.begin(), e.属性描述.end(),
-                                                         [](const std::string& s) { return s != "无"; }));
+      const int options = static_cast<int>(std::count_if(
+          e.属性描述.begin(), e.属性描述.end(), [](const std::string& s) { return s != "无"; }));
       EXPECT_EQ(options, e.名称 == "大魔法师[???]的长袍" ? 3 : 4);
     }
   }
@@ -122,7 +124,8 @@ TEST(防具套装, 龙血玄黄Proficiency) {
     for (int 熟练度 : {0, 1}) {
       for (bool 神话 : {false, true}) {
         if (神话 && !row.可穿神话) continue;
-        SCOPED_TRACE(std::string(row.名称) + " 熟练度 " + std::to_string(熟练度) + (神话 ? " +战无不胜上衣" : ""));
+        SCOPED_TRACE(std::string(row.名称) + " 熟练度 " + std::to_string(熟练度) +
+                     (神话 ? " +战无不胜上衣" : ""));
         角色属性 r = 神话 ? 剑影({"战无不胜上衣"}) : 剑影();
         r.角色熟练度 = 熟练度;
         const double before = r.*row.字段;
@@ -174,8 +177,9 @@ TEST(防具套装, 贫瘠沙漠的遗产SkillBarSlots) {
 
 // --- 命运的抉择: the expected value spread over five fields, or one field at +35 %.
 TEST(防具套装, 命运的抉择Choice) {
-  const std::array<double 角色属性::*, 5> 字段 = {&角色属性::伤害增加, &角色属性::暴击伤害, &角色属性::附加伤害,
-                                               &角色属性::最终伤害, &角色属性::百分比三攻};
+  const std::array<double 角色属性::*, 5> 字段 = {&角色属性::伤害增加, &角色属性::暴击伤害,
+                                                  &角色属性::附加伤害, &角色属性::最终伤害,
+                                                  &角色属性::百分比三攻};
   for (int k = 0; k <= 5; ++k) {
     角色属性 r = 剑影();
     r.命运的抉择 = k;
@@ -208,7 +212,8 @@ TEST(防具套装, 擎天战甲FivePieceState) {
   j.职业名称 = name;
   int n = 0;
   for (int lv : {25, 30, 35, 40, 45, 50, 60, 70}) {
-    static const char* const 名[] = {"技25", "技30", "技35", "技40", "技45", "技50", "技60", "技70"};
+    static const char* const 名[] = {"技25", "技30", "技35", "技40",
+                                     "技45", "技50", "技60", "技70"};
     j.技能列表.push_back(测试::主动(名[n++], lv, 10, 1000, 100, 20));
   }
   测试::解析(j);
@@ -230,8 +235,9 @@ TEST(防具套装, 永恒不息之路TradesOneLevelForRecovery) {
     int lv;
   };
   const 行 表[] = {
-      {"奔流不息之岁月", &缔造者, 50}, {"奔流不息之岁月", &其他, 45}, {"英明循环之生命", &缔造者, 50},
-      {"英明循环之生命", &其他, 45},   {"奔流不息之山川", &其他, 35}, {"奔流不息之伽蓝", &其他, 40},
+      {"奔流不息之岁月", &缔造者, 50}, {"奔流不息之岁月", &其他, 45},
+      {"英明循环之生命", &缔造者, 50}, {"英明循环之生命", &其他, 45},
+      {"奔流不息之山川", &其他, 35},   {"奔流不息之伽蓝", &其他, 40},
       {"奔流不息之狂风", &其他, 30},   {"奔流不息之银河", &缔造者, 25},
   };
   for (const auto& c : 表) {
@@ -344,7 +350,9 @@ TEST(防具套装, 大魔法师Options) {
     double 伤害增加, 百分比力智;
     int 最高等级;  // levels 1–(45 − 5 × i2) +1
   };
-  const 行 表[] = {{{0, 0, 0, 0}, 0.11, 0.17, 45}, {{10, 8, 9, 0}, 0.01, 0.08, 5}, {{5, 3, 4, 0}, 0.06, 0.13, 30}};
+  const 行 表[] = {{{0, 0, 0, 0}, 0.11, 0.17, 45},
+                   {{10, 8, 9, 0}, 0.01, 0.08, 5},
+                   {{5, 3, 4, 0}, 0.06, 0.13, 30}};
   const 职业定义 job = 等级职业("选项测试职业");
   for (const auto& c : 表) {
     角色属性 r = 测试::记录(job, &C());
@@ -357,7 +365,8 @@ TEST(防具套装, 大魔法师Options) {
     EXPECT_NEAR(r.最终伤害 - before.最终伤害, 0.12, eps);
     for (int p = 0; p < r.技能数; ++p) {
       const 技能定义& d = r.定义(p);
-      EXPECT_EQ(r.技能栏[p].等级 - before.技能栏[p].等级, d.所在等级 <= c.最高等级 ? 1 : 0) << d.名称;
+      EXPECT_EQ(r.技能栏[p].等级 - before.技能栏[p].等级, d.所在等级 <= c.最高等级 ? 1 : 0)
+          << d.名称;
     }
   }
   // Another record's choices never leak into this one: the choices travel with the record.
@@ -372,7 +381,9 @@ TEST(防具套装, 大魔法师Options) {
 TEST(防具套装, FiveForgottenPiecesWithTheirBonuses) {
   const 职业定义 job = 等级职业("遗忘测试职业");
   角色属性 r = 测试::记录(job, &C());
-  穿上(r, {"魔法师[???]的长袍", "魔法师[???]的披风", "魔法师[???]的护腿", "魔法师[???]的腰带", "魔法师[???]的长靴"},
+  穿上(r,
+       {"魔法师[???]的长袍", "魔法师[???]的披风", "魔法师[???]的护腿", "魔法师[???]的腰带",
+        "魔法师[???]的长靴"},
        {"遗忘魔法师的馈赠[2]", "遗忘魔法师的馈赠[3]", "遗忘魔法师的馈赠[5]"});
   const 角色属性 before = r;
   r.装备属性计算();
@@ -380,8 +391,10 @@ TEST(防具套装, FiveForgottenPiecesWithTheirBonuses) {
   EXPECT_NEAR(r.伤害增加 - before.伤害增加, 0.14 + 0.22, eps);
   EXPECT_NEAR(r.百分比力智 - before.百分比力智, 0.05 + 0.14 + 0.13, eps);
   // Dungeon ranges of the pieces (1–45, 1–30, 35–48, 60–80, 50, 85) plus the [5]'s 1–85 +2.
-  const std::pair<int, int> 等级表[] = {{25, 4}, {30, 4}, {35, 4}, {40, 4}, {45, 4}, {50, 3}, {60, 3}, {70, 3}};
-  for (auto [lv, gain] : 等级表) EXPECT_EQ(r.技能栏[技位(lv)].等级 - before.技能栏[技位(lv)].等级, gain) << lv;
+  const std::pair<int, int> 等级表[] = {{25, 4}, {30, 4}, {35, 4}, {40, 4},
+                                        {45, 4}, {50, 3}, {60, 3}, {70, 3}};
+  for (auto [lv, gain] : 等级表)
+    EXPECT_EQ(r.技能栏[技位(lv)].等级 - before.技能栏[技位(lv)].等级, gain) << lv;
 }
 
 }  // namespace
