@@ -355,6 +355,18 @@ void 设置写入前钩子(std::function<bool(const fs::path&)> hook) { 写入�
 std::vector<文件失败> 保存配置(const 设置模型& m, const 职业定义& job, const 装备目录& cat,
                                const fs::path& folder) {
   std::vector<文件失败> failed;
+  // Temporary files an interrupted save left behind would otherwise pile up, one per crash.
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string fn = it->path().filename().string();
+    for (const char* name : 文件列表()) {
+      if (fn.rfind(std::string(name) + ".tmp", 0) == 0) {
+        std::error_code rm;
+        fs::remove(it->path(), rm);
+        break;
+      }
+    }
+  }
   for (const char* name : 文件列表()) {
     const std::string file = name;
     try {

@@ -287,6 +287,12 @@ TEST_F(设置文件Test, ASaveInterruptedBeforeTheRenameLeavesTheOldFile) {
   载入配置(back, job, cat, dir.path);
   EXPECT_EQ(back.装备打造选项[0], 0);
   EXPECT_EQ(back.称号, 5);
+
+  // The next save completes the file and clears what the interrupted one left behind.
+  EXPECT_TRUE(保存配置(m, job, cat, dir.path).empty());
+  for (const auto& e : fs::directory_iterator(dir.path))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+  EXPECT_NE(读文件(dir.path / "equ1.ini"), old_equ1);
 }
 
 TEST_F(设置文件Test, AMissingFolderFailsEveryFileAndChangesOnlyTheMarks) {
