@@ -178,7 +178,6 @@ double 伤害计算(角色属性& r, int x, std::vector<double>* 明细) {
     const 技能定义& d = r.定义(p);
     if (!d.是否有伤害) continue;
     const 技能状态& s = r.技能栏[p];
-    const double 单次 = r.等效百分比(p) * r.伤害指数 * s.被动倍率;
     double n = 0;
     if (s.次数输入 == -1) {
       const double cd = r.等效CD(p);
@@ -189,6 +188,7 @@ double 伤害计算(角色属性& r, int x, std::vector<double>* 明细) {
       n = s.次数输入;
     }
     if (n == 0) continue;
+    const double 单次 = r.等效百分比(p) * r.伤害指数 * s.被动倍率;
     // Only actual casts can be pet-boosted.
     const double 宠物 = std::clamp<double>(s.宠物次数, 0.0, n);
     const double 系数 = 1 + (r.白兔子技能 ? 0.2 : 0.0) + (r.年宠技能 ? 0.1 * 宠物 / n : 0.0) +
