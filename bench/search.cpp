@@ -9,6 +9,8 @@
 #include "model/职业.h"
 #include "search/producer_consumer.h"
 #include "search/计算.h"
+#include "settings/设置模型.h"
+#include "settings/输入收集.h"
 
 using namespace ostwyn;
 
@@ -19,8 +21,11 @@ namespace {
   if (job == nullptr) throw std::runtime_error("job 极诣剑影 is not defined");
   const 装备目录& cat = 目录();
   计算输入 in;
+  // The record as a new user's window prepares it.
+  auto model = 设置::初始模型(*job, cat);
   in.角色属性A = job->新记录();
   in.角色属性A.装备库 = &cat;
+  设置::输入属性(model, in.角色属性A);
   in.装备选择状态.assign(cat.装备列表.size(), 0);
   for (const auto& e : cat.装备列表) {
     const bool grouped = std::find(cat.所有套装列表.begin(), cat.所有套装列表.end(), e.所属套装) !=

@@ -44,9 +44,11 @@ struct 计算句柄::状态 {
   int 未确认 = 0;
   bool 完成 = false;
   std::atomic<int> failed{0};
+  // Filled by the calculation thread while the draining thread reports: guarded.
+  mutable std::mutex 任务锁;
   std::vector<std::unique_ptr<任务进度>> 任务;
   Clock::time_point start = Clock::now();
-  std::int64_t total = 0;
+  std::atomic<std::int64_t> total{0};
 
   void 确认(任务进度& t) {
     if (t.结束.exchange(true)) return;
@@ -66,8 +68,9 @@ struct 任务票 {
 
 计算进度 进度快照(const 计算句柄::状态& s, std::int64_t received) {
   计算进度 p;
-  p.总数 = s.total;
+  p.总数 = s.total.load();
   p.已接收 = received;
+  std::lock_guard lk(s.任务锁);
   for (const auto& t : s.任务) {
     const std::int64_t size = t->end - t->start + 1;
     if (t->结束.load()) {
@@ -147,7 +150,7 @@ class 驱动 {
   std::unique_ptr<MinHeapWithQueue> heap_;
   std::mutex err_m_;
   std::vector<std::string> drain_errors_;
-  int produced_ = 0;
+  std::atomic<int> produced_{0};
   std::atomic<bool> callbacks_failed_{false};
 
   void 失败(计算结果& r, const std::string& what) {
@@ -182,6 +185,7 @@ class 驱动 {
       auto t = std::make_unique<任务进度>();
       t->start = ranges[i].start;
       t->end = ranges[i].end;
+      std::lock_guard lk(s_->任务锁);
       s_->任务.push_back(std::move(t));
     }
     std::shared_ptr<WorkQueue> q;
@@ -244,13 +248,13 @@ class 驱动 {
 
   void producer(WorkQueue& q, 任务 t) {
     q.put(std::move(t));
-    ++produced_;
+    const int produced = ++produced_;
     {
       std::lock_guard lk(生产锁());
-      producer_data.produced_count = produced_;
+      producer_data.produced_count = produced;
     }
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%3d", produced_);
+    std::snprintf(buf, sizeof buf, "%3d", produced);
     OSTWYN_INFO("producer put {}th work into work queue", buf);
   }
 
@@ -301,7 +305,7 @@ class 驱动 {
         "calc#{}: {}: {} remaining_qize={}, processed_result={}, speed={:.2f}/s "
         "estimated_remaining_time={}, totalWork={}",
         s_->calc_index, heap_->name, message, queue_->qsize() * 100, heap_->processed_result_count,
-        heap_->process_results_per_second(), format_time(heap_->remaining_time() * 100), produced_);
+        heap_->process_results_per_second(), format_time(heap_->remaining_time() * 100), produced_.load());
     // A failing receiver of the reports is logged once and ignored: the calculation goes on.
     if (callbacks_failed_) return;
     try {

@@ -206,3 +206,33 @@ TEST(Driver, AFailingProgressReceiverDoesNotKeepTheCalculationFromEnding) {
   EXPECT_EQ(errors.size(), 1u);
   EXPECT_GT(rows, 0u);
 }
+
+TEST(Driver, SingleModeWithOnlyMythicsInTwoOfTheMythicSlotsQueuesNothing) {
+  auto m = 建目录(2);
+  std::vector<std::uint8_t> f(m->cat.装备列表.size(), 0);
+  for (const auto& e : m->cat.装备列表) {
+    const bool mythic_slot = e.部位 == 0 || e.部位 == 5 || e.部位 == 8;
+    const bool ours = e.所属套装 == "古代祭祀的神圣仪式" || e.所属套装 == "上古尘封术士" || e.所属套装 == "军神的隐秘遗产";
+    if (ours && (mythic_slot ? e.品质 == Quality::神话 : true)) f[e.位置] = 1;
+  }
+  标记武器(*m, f);
+  auto in = 请求(*m, f, 2, 4);
+  EXPECT_FALSE(计算检查(in).has_value());
+  auto r = 同步计算(std::move(in));
+  EXPECT_EQ(r.tasks, 0);
+  EXPECT_TRUE(r.排行数据.empty());
+  EXPECT_TRUE(r.错误.empty());
+}
+
+TEST(Driver, SingleModeRunsOverPrefixRanges) {
+  auto m = 建目录(2);
+  std::vector<std::uint8_t> f(m->cat.装备列表.size(), 0);
+  for (auto s : {"古代祭祀的神圣仪式", "天堂舞姬", "上古尘封术士", "军神的隐秘遗产"}) 标记套装(*m, f, s, true);
+  标记武器(*m, f);
+  auto r = 同步计算(请求(*m, f, 2, 3));
+  EXPECT_EQ(r.candidates, 单件模式前四层组合(m->cat, f));
+  EXPECT_EQ(r.tasks, 3);
+  EXPECT_EQ(r.failed_tasks, 0);
+  ASSERT_EQ(r.排行数据.size(), 100u);
+  for (const auto& row : r.排行数据) EXPECT_EQ(row.百变怪, 标记空);
+}
