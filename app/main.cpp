@@ -1,6 +1,5 @@
 // The program: logging, the job registry, then the selection window and its event loop.
 #include <QApplication>
-
 #include <iostream>
 
 #include "common/logging.h"

@@ -38,7 +38,8 @@ int run(const std::vector<std::string>& args) {
 }
 
 const Registrar reg({"list", "list [--json]",
-                     "列出职业注册表: 位置、序号、显示名称和各版本类名 (--json 输出 JSON 数组)", run});
+                     "列出职业注册表: 位置、序号、显示名称和各版本类名 (--json 输出 JSON 数组)",
+                     run});
 
 }  // namespace
 }  // namespace ostwyn::cli

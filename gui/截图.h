@@ -7,7 +7,6 @@
 //   OSTWYN_SCREENSHOT_VIEW=ranking|detail  a view of the job window (handled by 截图视图 below)
 #include <QString>
 #include <QWidget>
-
 #include <functional>
 #include <optional>
 

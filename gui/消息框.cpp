@@ -1,7 +1,6 @@
 #include "消息框.h"
 
 #include <QAbstractButton>
-
 #include <deque>
 
 namespace ostwyn::gui {

@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 namespace ostwyn::gui {

@@ -12,8 +12,7 @@ std::vector<std::unique_ptr<QWidget>>& windows() {
 
 std::map<std::string, 窗口构造>& 窗口类表() {
   // One entry per calculator-window class, keyed by the class name of the registry.
-  static std::map<std::string, 窗口构造> table = {
-  };
+  static std::map<std::string, 窗口构造> table = {};
   return table;
 }
 

@@ -6,7 +6,6 @@
 //     {"极诣剑魂", 构造<极诣剑魂窗口>},
 // A calculator window's 关闭窗口 is its close(): its close handler saves its settings.
 #include <QWidget>
-
 #include <functional>
 #include <map>
 #include <memory>

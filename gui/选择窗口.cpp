@@ -6,18 +6,18 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
-
 #include <exception>
 
 #include "common/links.h"
 #include "common/logging.h"
-#include "窗口工厂.h"
 #include "消息框.h"
+#include "窗口工厂.h"
 
 namespace ostwyn::gui {
 namespace {
 
-constexpr const char* kTitle = "Ostwyn-100SS搭配计算器-2020.7.6 (技能模板仅供参考，请根据自身情况修改)";
+constexpr const char* kTitle =
+    "Ostwyn-100SS搭配计算器-2020.7.6 (技能模板仅供参考，请根据自身情况修改)";
 constexpr const char* kCaptionStyle = "QLabel{font-size:13px;color:rgb(175,148,89)}";
 constexpr const char* kJobButtonStyle =
     "QPushButton{background-color:rgba(0,0,0,0);border:1px;border-radius:5px} "
@@ -38,7 +38,8 @@ QLabel* label_at(QWidget* parent, int x, int y, int w, int h, const QString& nam
 }  // namespace
 
 QString 职业提示(const 职业信息& 职业) {
-  return QStringLiteral("<b>作者：<font color=#FF0000>%1</font><br><br>时间：%2<br><br>备注：%3</b>")
+  return QStringLiteral(
+             "<b>作者：<font color=#FF0000>%1</font><br><br>时间：%2<br><br>备注：%3</b>")
       .arg(q(职业.作者), q(职业.时间), q(职业.备注));
 }
 
@@ -101,7 +102,8 @@ void 选择窗口::界面() {
     bool complete = true;
     for (int n = 5 * r + 1; n <= 5 * r + 5; ++n) complete = complete && 在完成职业中(n);
     if (complete) {
-      QLabel* badge = label_at(topFiller, 15, 10 + 100 * r, 94, 90, QStringLiteral("徽章_%1").arg(r));
+      QLabel* badge =
+          label_at(topFiller, 15, 10 + 100 * r, 94, 90, QStringLiteral("徽章_%1").arg(r));
       badge->setPixmap(分类图片[15]);
       badge->setAlignment(Qt::AlignCenter);
     }

@@ -7,7 +7,6 @@
 #include <QScrollArea>
 #include <QStringList>
 #include <QVBoxLayout>
-
 #include <map>
 #include <string>
 #include <vector>

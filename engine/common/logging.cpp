@@ -23,13 +23,27 @@ class level_field final : public spdlog::custom_flag_formatter {
               spdlog::memory_buf_t& dest) override {
     const char* text = "DEBUG";
     switch (msg.level) {
-      case spdlog::level::trace: text = "TRACE"; break;
-      case spdlog::level::debug: text = "DEBUG"; break;
-      case spdlog::level::info: text = "INFO "; break;
-      case spdlog::level::warn: text = "WARNI"; break;
-      case spdlog::level::err: text = "ERROR"; break;
-      case spdlog::level::critical: text = "CRITI"; break;
-      default: text = "     "; break;
+      case spdlog::level::trace:
+        text = "TRACE";
+        break;
+      case spdlog::level::debug:
+        text = "DEBUG";
+        break;
+      case spdlog::level::info:
+        text = "INFO ";
+        break;
+      case spdlog::level::warn:
+        text = "WARNI";
+        break;
+      case spdlog::level::err:
+        text = "ERROR";
+        break;
+      case spdlog::level::critical:
+        text = "CRITI";
+        break;
+      default:
+        text = "     ";
+        break;
     }
     dest.append(text, text + 5);
   }

@@ -14,8 +14,8 @@ const char* const kLM = "老猫";
 const char* const kBM = "北冥有鱼、Quillmarch";
 
 职业信息 job(const char* 显示名称, const char* 类名, int 序号, const char* 作者, const char* 时间,
-          const char* 备注, const char* 类名2 = "无", const char* 类名3 = "",
-          const char* 类名4 = "") {
+             const char* 备注, const char* 类名2 = "无", const char* 类名3 = "",
+             const char* 类名4 = "") {
   职业信息 e;
   e.显示名称 = 显示名称;
   e.类名 = 类名;

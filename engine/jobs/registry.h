@@ -13,9 +13,9 @@ struct 职业信息 {
   std::string 类名2 = "无";  // "无" for a single-version job
   std::string 类名3;         // only on the four-version entry
   std::string 类名4;
-  int 序号 = 0;              // grid slot 1..75: row (序号-1)/5, column (序号-1)%5
+  int 序号 = 0;  // grid slot 1..75: row (序号-1)/5, column (序号-1)%5
   std::string 作者;
-  std::string 时间;          // "2020/6/8"
+  std::string 时间;  // "2020/6/8"
   std::string 备注;
 
   bool 占位() const { return 类名 == "空"; }

@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
-
 #include <functional>
 #include <set>
 
@@ -151,9 +150,7 @@ class SelectionWindowTest : public QObject {
   }
 
   void resizesVerticallyWithinBounds() {
-    const struct {
-      int asked, got;
-    } cases[] = {{1000, 1000}, {300, 600}, {2000, 1520}};
+    const struct { int asked, got; } cases[] = {{1000, 1000}, {300, 600}, {2000, 1520}};
     for (const auto& c : cases) {
       window->resize(800, c.asked);
       QCOMPARE(window->height(), c.got);
@@ -162,8 +159,8 @@ class SelectionWindowTest : public QObject {
   }
 
   void grid() {
-    const auto buttons = window->topFiller->findChildren<QPushButton*>(
-        QRegularExpression("^职业_\\d+$"));
+    const auto buttons =
+        window->topFiller->findChildren<QPushButton*>(QRegularExpression("^职业_\\d+$"));
     QCOMPARE(buttons.size(), 57);
     for (int n = 1; n <= 75; ++n) {
       const int p = n - 1;
@@ -225,7 +222,8 @@ class SelectionWindowTest : public QObject {
                      "备注：修正流系技能，修正拔刀护石神影手伤害</b>"));
     const 职业信息& shadow = 角色列表()[41];  // 幽冥: empty remark
     QCOMPARE(child("职业_54")->toolTip(),
-             QStringLiteral("<b>作者：<font color=#FF0000>%1</font><br><br>时间：2020/6/21<br><br>备注：</b>")
+             QStringLiteral(
+                 "<b>作者：<font color=#FF0000>%1</font><br><br>时间：2020/6/21<br><br>备注：</b>")
                  .arg(QString::fromStdString(shadow.作者)));
   }
 
@@ -236,9 +234,11 @@ class SelectionWindowTest : public QObject {
       QVERIFY(b);
       QCOMPARE(b->text(), QString(names[i]));
       QCOMPARE(b->geometry(), QRect(620, 110 + 100 * i, 121, 90));
-      QCOMPARE(b->styleSheet(),
-               QString("QPushButton{font-size:13px;color:white;background-color:rgba(255,255,255,0.1);"
-                       "border:1px;border-radius:5px} QPushButton:hover{background-color:rgba(65,105,225,0.5)}"));
+      QCOMPARE(
+          b->styleSheet(),
+          QString("QPushButton{font-size:13px;color:white;background-color:rgba(255,255,255,0.1);"
+                  "border:1px;border-radius:5px} "
+                  "QPushButton:hover{background-color:rgba(65,105,225,0.5)}"));
     }
     const struct {
       const char* button;
@@ -260,8 +260,8 @@ class SelectionWindowTest : public QObject {
   }
 
   void linksRefuseWhatIsNotAPageOrAFile() {
-    window->打开链接({"/bin/sh", "mailto:someone@example.org", "ResourceFiles", "https://example.org/x",
-                  "ResourceFiles/README.md"});
+    window->打开链接({"/bin/sh", "mailto:someone@example.org", "ResourceFiles",
+                      "https://example.org/x", "ResourceFiles/README.md"});
     QCOMPARE(urls.opened.size(), 2);
     QCOMPARE(urls.opened[0], QUrl("https://example.org/x"));
     QVERIFY(urls.opened[1].toLocalFile().endsWith("ResourceFiles/README.md"));
@@ -277,8 +277,10 @@ class SelectionWindowTest : public QObject {
   void twoVersionBox_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("opens");
-    QTest::newRow("二觉") << "二觉" << "毁灭者";
-    QTest::newRow("三觉") << "三觉" << "极诣枪炮师男";
+    QTest::newRow("二觉") << "二觉"
+                          << "毁灭者";
+    QTest::newRow("三觉") << "三觉"
+                          << "极诣枪炮师男";
   }
   void twoVersionBox() {
     QFETCH(QString, answer);
@@ -300,10 +302,14 @@ class SelectionWindowTest : public QObject {
   void fourVersionBox_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("opens");
-    QTest::newRow("BUFF") << "BUFF" << "BUFF神思者";
-    QTest::newRow("战斗") << "战斗" << "战斗神思者";
-    QTest::newRow("BUFF(三觉)") << "BUFF(三觉)" << "BUFF垂迹圣骑士";
-    QTest::newRow("战斗(三觉)") << "战斗(三觉)" << "战斗垂迹圣骑士";
+    QTest::newRow("BUFF") << "BUFF"
+                          << "BUFF神思者";
+    QTest::newRow("战斗") << "战斗"
+                          << "战斗神思者";
+    QTest::newRow("BUFF(三觉)") << "BUFF(三觉)"
+                                << "BUFF垂迹圣骑士";
+    QTest::newRow("战斗(三觉)") << "战斗(三觉)"
+                                << "战斗垂迹圣骑士";
   }
   void fourVersionBox() {
     QFETCH(QString, answer);

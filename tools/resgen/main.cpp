@@ -2,7 +2,6 @@
 // Runs at build time on the offscreen platform; output is deterministic.
 #include <QFontDatabase>
 #include <QGuiApplication>
-
 #include <cstdio>
 #include <exception>
 #include <filesystem>

@@ -9,7 +9,6 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QString>
-
 #include <cmath>
 #include <stdexcept>
 
@@ -18,10 +17,10 @@
 namespace resgen {
 
 // Rows follow where the jobs sit in the grid: 1-5 the male slayers, 6-9 the female slayers, ...
-const char* const 分类名称[15] = {
-    "鬼剑士(男)", "鬼剑士(女)", "格斗家(男)", "格斗家(女)", "神枪手(男)",
-    "神枪手(女)", "魔法师(男)", "魔法师(女)", "圣职者(男)", "圣职者(女)",
-    "暗夜使者",   "守护者",     "魔枪士",     "枪剑士",     "外传职业"};
+const char* const 分类名称[15] = {"鬼剑士(男)", "鬼剑士(女)", "格斗家(男)", "格斗家(女)",
+                                  "神枪手(男)", "神枪手(女)", "魔法师(男)", "魔法师(女)",
+                                  "圣职者(男)", "圣职者(女)", "暗夜使者",   "守护者",
+                                  "魔枪士",     "枪剑士",     "外传职业"};
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "common/format_time.h"
+
+#include <gtest/gtest.h>
 
 namespace ostwyn {
 namespace {

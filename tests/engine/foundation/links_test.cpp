@@ -45,7 +45,8 @@ TEST_F(Links, WhichAddressesOpen) {
       {"说明 页.html", true, true},  // relative to the base folder
       {page, true, true},
       {"file://" + page, true, true},
-      {"file:///" + (dir / "%E8%AF%B4%E6%98%8E%20%E9%A1%B5.html").string().substr(1) + "#part", true, true},
+      {"file:///" + (dir / "%E8%AF%B4%E6%98%8E%20%E9%A1%B5.html").string().substr(1) + "#part",
+       true, true},
       {"file://otherhost" + page, false, false},
       {"file:" + (dir / "bad%zzescape").string(), false, false},
       {"tool.sh", false, false},
@@ -61,8 +62,12 @@ TEST_F(Links, WhichAddressesOpen) {
     const 链接检查 r = 检查链接(c.address, dir);
     EXPECT_EQ(r.可打开, c.opens) << c.address << " " << r.原因;
     EXPECT_EQ(r.是文件, c.file) << c.address;
-    if (r.可打开 && r.是文件) { EXPECT_EQ(r.目标, fs::canonical(page).string()) << c.address; }
-    if (!r.可打开) { EXPECT_FALSE(r.原因.empty()) << c.address; }
+    if (r.可打开 && r.是文件) {
+      EXPECT_EQ(r.目标, fs::canonical(page).string()) << c.address;
+    }
+    if (!r.可打开) {
+      EXPECT_FALSE(r.原因.empty()) << c.address;
+    }
   }
 }
 

@@ -1,3 +1,5 @@
+#include "common/logging.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -5,7 +7,6 @@
 #include <fstream>
 #include <regex>
 
-#include "common/logging.h"
 #include "support.h"
 
 namespace ostwyn {
@@ -55,8 +56,9 @@ TEST(Logging, RecordLayoutInTheFileAndLevelsOfTheOutputs) {
   logging::日志()->sinks() = saved;
 
   EXPECT_EQ(file.parent_path(), dir / "logs");
-  EXPECT_TRUE(std::regex_match(file.filename().string(),
-                               std::regex(R"(Quillmarch_\d{4}_\d{2}_\d{2}_\d{2}_\d{2}_\d{2}\.log)")));
+  EXPECT_TRUE(
+      std::regex_match(file.filename().string(),
+                       std::regex(R"(Quillmarch_\d{4}_\d{2}_\d{2}_\d{2}_\d{2}_\d{2}\.log)")));
   const auto lines = read_lines(file);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "earlier run");
@@ -64,7 +66,8 @@ TEST(Logging, RecordLayoutInTheFileAndLevelsOfTheOutputs) {
   const struct {
     const char* level;
     const char* message;
-  } expected[] = {{"DEBUG", "调试 1"}, {"INFO ", "信息 二"}, {"WARNI", "警告"}, {"ERROR", "错误 3.14"}};
+  } expected[] = {
+      {"DEBUG", "调试 1"}, {"INFO ", "信息 二"}, {"WARNI", "警告"}, {"ERROR", "错误 3.14"}};
   for (int i = 0; i < 4; ++i) {
     std::smatch m;
     ASSERT_TRUE(std::regex_match(lines[i + 1], m, kRecord)) << lines[i + 1];
@@ -91,8 +94,8 @@ TEST(Logging, PermissionDeniedPrintsTheMessageAndFails) {
     target = "/sys/ostwyn_logs";  // refused even to root
   } else {
     const auto dir = fresh_dir("log_denied");
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_read |
-                                          std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     target = (dir / "logs").string();
   }
   const auto saved = logging::日志()->sinks();

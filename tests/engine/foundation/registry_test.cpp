@@ -1,8 +1,8 @@
+#include "jobs/registry.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "jobs/registry.h"
 
 namespace ostwyn {
 namespace {
@@ -25,7 +25,8 @@ TEST(Registry, SizesAndPlaceholders) {
       EXPECT_EQ(e.版本(), std::vector<std::string>{"空"});
     }
   }
-  const std::vector<int> placeholder_numbers = {10, 15, 20, 25, 30, 45, 50, 55, 60, 65, 70, 73, 74, 75};
+  const std::vector<int> placeholder_numbers = {10, 15, 20, 25, 30, 45, 50,
+                                                55, 60, 65, 70, 73, 74, 75};
   for (std::size_t k = 0; k < placeholder_numbers.size(); ++k) {
     EXPECT_EQ(list[57 + k].序号, placeholder_numbers[k]);
   }
@@ -64,11 +65,20 @@ TEST(Registry, EntriesOfTheTable) {
       {5, 9, "极诣·流浪武士", {"极诣流浪武士"}, "2020/6/9", "修正飞花逐月百分比(23+1 → 20+1)"},
       {10, 22, "毁灭者", {"毁灭者", "极诣枪炮师男"}, "2020/6/8", "无"},
       {14, 18, "毒神绝", {"毒神绝", "归元街霸女"}, "2020/6/21", "修正部分技能数据"},
-      {22, 41, "神思者", {"BUFF神思者", "战斗神思者", "BUFF垂迹圣骑士", "战斗垂迹圣骑士"},
-       "2020/6/14", "校正部分小技能数据"},
+      {22,
+       41,
+       "神思者",
+       {"BUFF神思者", "战斗神思者", "BUFF垂迹圣骑士", "战斗垂迹圣骑士"},
+       "2020/6/14",
+       "校正部分小技能数据"},
       {27, 46, "炽天使", {"奶妈"}, "2020/6/13", "修正大祭司的神启礼服属性"},
       {32, 44, "永生者", {"永生者", "复仇者"}, "2020/7/1", "添加三觉版本"},
-      {37, 12, "归元·散打", {"归元散打男"}, "2020/6/22", "修正进图面板取整&旋风碎心踢有BUG导致hit丢失"},
+      {37,
+       12,
+       "归元·散打",
+       {"归元散打男"},
+       "2020/6/22",
+       "修正进图面板取整&旋风碎心踢有BUG导致hit丢失"},
       {41, 54, "幽冥", {"影舞者"}, "2020/6/21", ""},
       {52, 72, "黑暗武士(测试)", {"黑暗武士"}, "2020/7/4", "实验性功能"},
       {56, 47, "炎狱裁决者", {"炎狱裁决者"}, "2020/7/6", "数据有待修正"},
@@ -88,12 +98,14 @@ TEST(Registry, PositionLookupAndLoadOrder) {
   EXPECT_EQ(角色序号().at(75), 70);
   EXPECT_EQ(角色序号().at(1), 0);
   const 职业信息& four = 角色列表()[22];
-  EXPECT_EQ(four.加载顺序(),
-            (std::vector<std::string>{"战斗神思者", "BUFF神思者", "战斗垂迹圣骑士", "BUFF垂迹圣骑士"}));
+  EXPECT_EQ(four.加载顺序(), (std::vector<std::string>{"战斗神思者", "BUFF神思者", "战斗垂迹圣骑士",
+                                                       "BUFF垂迹圣骑士"}));
   EXPECT_EQ(角色列表()[10].加载顺序(), (std::vector<std::string>{"毁灭者", "极诣枪炮师男"}));
   // Only the four-version entry names 类名3/类名4; versions of one entry are distinct.
   for (const auto& e : 角色列表()) {
-    if (&e != &four) { EXPECT_TRUE(e.类名3.empty() && e.类名4.empty()) << e.显示名称; }
+    if (&e != &four) {
+      EXPECT_TRUE(e.类名3.empty() && e.类名4.empty()) << e.显示名称;
+    }
     const auto v = e.版本();
     EXPECT_EQ(std::set<std::string>(v.begin(), v.end()).size(), v.size()) << e.显示名称;
   }

@@ -1,12 +1,12 @@
 #pragma once
 // Helpers shared by the foundation tests: capture the program's log records, run a program.
 #include <spdlog/sinks/ostream_sink.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "common/logging.h"
