@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/装备.h"
+#include "jobs/registry.h"
 #include "model/技能.h"
 #include "model/职业.h"
 #include "model/角色属性.h"
@@ -441,6 +442,26 @@ TEST(武器效果, 单技能修改只改所名技能) {
   城镇(r, 物品("一叶障目"));
   EXPECT_DOUBLE_EQ(r.技能栏[位置(j, "试验突刺")].倍率, 1.32);
   EXPECT_DOUBLE_EQ(r.技能栏[位置(j, "试验冲击")].倍率, 1.0);
+}
+
+TEST(武器效果, 所测职业与所写技能在职业中存在) {
+  // A misspelt job identifier would switch an effect off without a sound.
+  std::set<std::string> classes;
+  for (const auto& e : 角色列表())
+    for (const auto& v : e.版本()) classes.insert(v);
+  for (const char* job : {"战斗法师", "极诣剑影", "垂迹驱魔师", "真龙星君", "神龙天女"})
+    EXPECT_TRUE(classes.count(job)) << job;
+
+  // The skills whose job-specific numbers the two weapons set, in the jobs that wield them.
+  struct 行 {
+    const char* 职业;
+    const char* 技能;
+  };
+  for (const 行& c : std::vector<行>{{"战斗法师", "碎霸"}, {"未来开拓者", "源力剑精通"}}) {
+    const 职业定义* j = 查找职业(c.职业);
+    if (!j) continue;  // that job module is not part of this build
+    EXPECT_GE(j->查找(std::string_view(c.技能)), 0) << c.职业 << " " << c.技能;
+  }
 }
 
 }  // namespace
