@@ -56,6 +56,8 @@ void 极诣剑影城镇(角色属性& r, const 装备& self) {
 
 }  // namespace
 
+// One entry per record, laid out like its catalogue line.
+// clang-format off
 std::vector<装备> 原初之梦() {
   return {
       原初之梦武器({.名称 = "原初之梦短剑", .类型 = "短剑", .力量 = 0, .智力 = 81,
@@ -129,5 +131,7 @@ std::vector<装备> 原初之梦() {
                     .物攻成长 = 188, .魔攻成长 = 181}),
   };
 }
+
+// clang-format on
 
 }  // namespace ostwyn::装备数据

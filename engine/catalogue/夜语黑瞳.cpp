@@ -26,6 +26,8 @@ void 夜语黑瞳城镇(角色属性& r, const 装备&) {
 
 }  // namespace
 
+// One entry per record, laid out like its catalogue line.
+// clang-format off
 std::vector<装备> 夜语黑瞳() {
   return {
       夜语黑瞳武器({.名称 = "界·夜语黑瞳短剑", .类型 = "短剑", .力量 = 0, .智力 = 78,
@@ -104,5 +106,7 @@ std::vector<装备> 夜语黑瞳() {
                     .物理攻击力 = 1112, .魔法攻击力 = 1346, .独立攻击力 = 723}),
   };
 }
+
+// clang-format on
 
 }  // namespace ostwyn::装备数据

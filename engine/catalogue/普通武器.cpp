@@ -26,6 +26,8 @@ constexpr int 武器 = 11;
 
 }  // namespace
 
+// One entry per record, laid out like its catalogue line.
+// clang-format off
 std::vector<装备> 普通武器() {
   return {
       // 短剑
@@ -525,5 +527,7 @@ std::vector<装备> 普通武器() {
        }},
   };
 }
+
+// clang-format on
 
 }  // namespace ostwyn::装备数据

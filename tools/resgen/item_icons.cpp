@@ -12,7 +12,6 @@
 #include <QRadialGradient>
 #include <QSet>
 #include <QString>
-
 #include <cmath>
 #include <map>
 #include <memory>
@@ -24,9 +23,9 @@
 
 namespace {
 
-constexpr int kSize = 28;       // the window shows item icons in 28×28 labels
+constexpr int kSize = 28;  // the window shows item icons in 28×28 labels
 constexpr int kFrames = 4;
-constexpr int kDelayCs = 15;    // per frame, hundredths of a second
+constexpr int kDelayCs = 15;  // per frame, hundredths of a second
 
 struct Style {
   QColor frame, frame_alt, glint, bg_top, bg_bottom;
@@ -65,8 +64,10 @@ QPainterPath polygon(std::initializer_list<QPointF> pts) {
   QPainterPath p;
   bool first = true;
   for (const QPointF& q : pts) {
-    if (first) p.moveTo(q);
-    else p.lineTo(q);
+    if (first)
+      p.moveTo(q);
+    else
+      p.lineTo(q);
     first = false;
   }
   p.closeSubpath();
@@ -82,13 +83,13 @@ Glyph slot_glyph(int slot) {
   Glyph g;
   switch (slot) {
     case 0:  // 上衣: a tunic
-      g.fill = polygon({{0, 3}, {4, 0}, {10, 0}, {14, 3}, {12, 6}, {10, 5}, {10, 12}, {4, 12},
-                        {4, 5}, {2, 6}});
+      g.fill = polygon(
+          {{0, 3}, {4, 0}, {10, 0}, {14, 3}, {12, 6}, {10, 5}, {10, 12}, {4, 12}, {4, 5}, {2, 6}});
       break;
     case 1:  // 头肩: two pauldrons joined at the neck
       g.fill = polygon({{0, 11}, {0.5, 6}, {2, 3.5}, {4.5, 2.5}, {6.5, 4}, {7, 7}, {6.5, 11}});
-      g.fill.addPath(polygon({{14, 11}, {13.5, 6}, {12, 3.5}, {9.5, 2.5}, {7.5, 4}, {7, 7},
-                              {7.5, 11}}));
+      g.fill.addPath(
+          polygon({{14, 11}, {13.5, 6}, {12, 3.5}, {9.5, 2.5}, {7.5, 4}, {7, 7}, {7.5, 11}}));
       break;
     case 2:  // 下装: trousers
       g.fill = polygon({{2, 0}, {12, 0}, {13, 12}, {8.5, 12}, {7, 4}, {5.5, 12}, {1, 12}});
@@ -158,9 +159,9 @@ void draw_glyph(QPainter& p, int slot, const QColor& colour) {
 // --- the two characters of the name ---
 
 QString weapon_short(const QString& type) {
-  static const std::map<QString, QString> three = {
-      {"左轮枪", "左轮"}, {"自动手枪", "自动"}, {"东方棍", "东棍"},
-      {"十字架", "十字"}, {"小太刀", "小太"}, {"源力剑", "源力"}};
+  static const std::map<QString, QString> three = {{"左轮枪", "左轮"}, {"自动手枪", "自动"},
+                                                   {"东方棍", "东棍"}, {"十字架", "十字"},
+                                                   {"小太刀", "小太"}, {"源力剑", "源力"}};
   auto it = three.find(type);
   return it == three.end() ? type.left(2) : it->second;
 }
@@ -395,7 +396,8 @@ void write_gif(const std::filesystem::path& path, std::vector<QImage> frames) {
 }  // namespace
 
 void draw_item_icons(const std::filesystem::path& img_dir) {
-  if (!QGuiApplication::instance()) throw std::logic_error("draw_item_icons needs a QGuiApplication");
+  if (!QGuiApplication::instance())
+    throw std::logic_error("draw_item_icons needs a QGuiApplication");
   const ostwyn::装备目录& cat = ostwyn::目录();
   const std::filesystem::path dir = img_dir / "装备";
   std::filesystem::create_directories(dir);
