@@ -11,6 +11,7 @@
 int main() {
   if (!ostwyn::logging::初始化()) return -1;
   ostwyn::角色列表();
+  ostwyn::载入职业定义();
 
   QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
   QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);

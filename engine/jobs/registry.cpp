@@ -1,5 +1,8 @@
 #include "jobs/registry.h"
 
+#include "common/logging.h"
+#include "model/职业.h"
+
 namespace ostwyn {
 namespace {
 
@@ -143,6 +146,18 @@ const 职业信息* 序号对应职业(int 序号) {
   const auto& r = registry();
   auto it = r.position.find(序号);
   return it == r.position.end() ? nullptr : &r.list[it->second];
+}
+
+std::vector<std::string> 载入职业定义() {
+  std::vector<std::string> missing;
+  for (const 职业信息& e : 角色列表()) {
+    if (e.占位()) continue;
+    for (const std::string& name : e.加载顺序()) {
+      if (!查找职业(name)) missing.push_back(name);
+    }
+  }
+  if (!missing.empty()) OSTWYN_DEBUG("{}个职业尚无定义", missing.size());
+  return missing;
 }
 
 int 当前角色数() { return static_cast<int>(registry().list.size()) - 占位职业数; }

@@ -39,6 +39,11 @@ const std::unordered_map<int, int>& 角色序号();
 bool 在完成职业中(int 序号);
 // The entry of a slot, or nullptr when no entry has that 序号 (13, 19, 33, 51).
 const 职业信息* 序号对应职业(int 序号);
+// Loads the job definitions of every entry in registry order (each entry's 加载顺序), so that
+// start-up pays for them once and the workers share them read-only. Returns the class names that
+// have no definition (yet); they are logged at DEBUG.
+std::vector<std::string> 载入职业定义();
+
 // Size of the registry less the placeholders: the count printed at start-up.
 int 当前角色数();
 

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "model/职业.h"
+
 namespace ostwyn {
 namespace {
 
@@ -122,6 +124,23 @@ TEST(Registry, ClassNamesAreUniqueAcrossEntries) {
     }
   }
   EXPECT_EQ(static_cast<int>(names.size()), count);
+}
+
+}  // namespace
+}  // namespace ostwyn
+
+namespace ostwyn {
+namespace {
+
+TEST(Registry, LoadingReportsExactlyTheClassesWithoutADefinition) {
+  const auto missing = 载入职业定义();
+  const std::set<std::string> missing_set(missing.begin(), missing.end());
+  for (const auto& e : 角色列表()) {
+    if (e.占位()) continue;
+    for (const auto& c : e.版本()) {
+      EXPECT_EQ(missing_set.count(c) == 1, 查找职业(c) == nullptr) << c;
+    }
+  }
 }
 
 }  // namespace
