@@ -106,8 +106,9 @@ int run(const std::vector<std::string>& args) {
   计算回调 cb;
   cb.进度 = [&](const 计算进度& p) {
     std::lock_guard<std::mutex> lock(out_mutex);
-    std::fprintf(stderr, "\r%lld/%lld 候选  %.0f 组合/秒  剩余 %s   ", static_cast<long long>(p.完成),
-                 static_cast<long long>(p.总数), p.速率, format_time(p.剩余秒).c_str());
+    std::fprintf(stderr, "\r%lld/%lld 候选  %.0f 组合/秒  剩余 %s   ",
+                 static_cast<long long>(p.完成), static_cast<long long>(p.总数), p.速率,
+                 format_time(p.剩余秒).c_str());
     std::fflush(stderr);
     progress_shown = true;
   };

@@ -43,7 +43,8 @@ bool parse_outfit(const std::string& text, const 职业定义& job, const 装备
                   std::array<std::int16_t, 部位数>& out) {
   const auto names = split(text);
   if (names.size() != 部位数) {
-    std::cerr << "--outfit 须列出 12 件装备（按部位顺序，逗号分隔），实为 " << names.size() << " 件\n";
+    std::cerr << "--outfit 须列出 12 件装备（按部位顺序，逗号分隔），实为 " << names.size()
+              << " 件\n";
     return false;
   }
   for (int s = 0; s < 部位数; ++s) {
@@ -54,11 +55,14 @@ bool parse_outfit(const std::string& text, const 职业定义& job, const 装备
     }
     const 装备& e = cat[p];
     if (e.部位 != s) {
-      std::cerr << "装备 " << names[s] << " 属于 " << 部位列表[e.部位] << "，不能放在 " << 部位列表[s] << "\n";
+      std::cerr << "装备 " << names[s] << " 属于 " << 部位列表[e.部位] << "，不能放在 "
+                << 部位列表[s] << "\n";
       return false;
     }
-    if (s == 11 && std::find(job.武器选项.begin(), job.武器选项.end(), e.类型) == job.武器选项.end()) {
-      std::cerr << "武器 " << names[s] << " (" << e.类型 << ") 不是 " << job.职业名称 << " 可用的武器类型\n";
+    if (s == 11 &&
+        std::find(job.武器选项.begin(), job.武器选项.end(), e.类型) == job.武器选项.end()) {
+      std::cerr << "武器 " << names[s] << " (" << e.类型 << ") 不是 " << job.职业名称
+                << " 可用的武器类型\n";
       return false;
     }
     out[s] = static_cast<std::int16_t>(p);
@@ -122,54 +126,56 @@ int run(const std::vector<std::string>& args) {
     nlohmann::json names = nlohmann::json::array();
     for (auto p : items) names.push_back(p >= 0 ? cat[p].名称 : "");
     nlohmann::json labels = nlohmann::json::array();
-    for (auto k : sets) labels.push_back(cat.套装列表[k].名称 + "[" + std::to_string(cat.套装列表[k].件数) + "]");
+    for (auto k : sets)
+      labels.push_back(cat.套装列表[k].名称 + "[" + std::to_string(cat.套装列表[k].件数) + "]");
     using 设置::百分比显示;
-    nlohmann::json out = {
-        {"装备", names},
-        {"套装", labels},
-        {"总伤害", whole(d.总伤害)},
-        {"技能", skills},
-        {"面板",
-         {{"力量", whole(B.面板力量())},
-          {"智力", whole(B.面板智力())},
-          {"物理攻击力", whole(B.面板物理攻击力())},
-          {"魔法攻击力", whole(B.面板魔法攻击力())},
-          {"独立攻击力", whole(B.面板独立攻击力())},
-          {"火", whole(B.火属性强化)},
-          {"冰", whole(B.冰属性强化)},
-          {"光", whole(B.光属性强化)},
-          {"暗", whole(B.暗属性强化)},
-          {"站街力量", whole(C.站街力量())},
-          {"站街智力", whole(C.站街智力())},
-          {"站街物理攻击力", whole(C.站街物理攻击力())},
-          {"站街魔法攻击力", whole(C.站街魔法攻击力())},
-          {"站街独立攻击力", whole(C.站街独立攻击力())}}},
-        {"词条",
-         {{"百分比力智", 百分比显示(B.百分比力智)},
-          {"百分比三攻", 百分比显示(B.百分比三攻)},
-          {"伤害增加", 百分比显示(B.伤害增加)},
-          {"附加伤害", 百分比显示(B.附加伤害)},
-          {"属性附加", 百分比显示(B.属性附加)},
-          {"暴击伤害", 百分比显示(B.暴击伤害)},
-          {"最终伤害", 百分比显示(B.最终伤害)},
-          {"技能攻击力", 百分比显示(B.技能攻击力 - 1)},
-          {"持续伤害", 百分比显示(B.持续伤害)}}}};
+    nlohmann::json out = {{"装备", names},
+                          {"套装", labels},
+                          {"总伤害", whole(d.总伤害)},
+                          {"技能", skills},
+                          {"面板",
+                           {{"力量", whole(B.面板力量())},
+                            {"智力", whole(B.面板智力())},
+                            {"物理攻击力", whole(B.面板物理攻击力())},
+                            {"魔法攻击力", whole(B.面板魔法攻击力())},
+                            {"独立攻击力", whole(B.面板独立攻击力())},
+                            {"火", whole(B.火属性强化)},
+                            {"冰", whole(B.冰属性强化)},
+                            {"光", whole(B.光属性强化)},
+                            {"暗", whole(B.暗属性强化)},
+                            {"站街力量", whole(C.站街力量())},
+                            {"站街智力", whole(C.站街智力())},
+                            {"站街物理攻击力", whole(C.站街物理攻击力())},
+                            {"站街魔法攻击力", whole(C.站街魔法攻击力())},
+                            {"站街独立攻击力", whole(C.站街独立攻击力())}}},
+                          {"词条",
+                           {{"百分比力智", 百分比显示(B.百分比力智)},
+                            {"百分比三攻", 百分比显示(B.百分比三攻)},
+                            {"伤害增加", 百分比显示(B.伤害增加)},
+                            {"附加伤害", 百分比显示(B.附加伤害)},
+                            {"属性附加", 百分比显示(B.属性附加)},
+                            {"暴击伤害", 百分比显示(B.暴击伤害)},
+                            {"最终伤害", 百分比显示(B.最终伤害)},
+                            {"技能攻击力", 百分比显示(B.技能攻击力 - 1)},
+                            {"持续伤害", 百分比显示(B.持续伤害)}}}};
     std::cout << out.dump(2) << "\n";
     return 0;
   }
   std::cout << "装备:";
   for (auto p : items) std::cout << " " << (p >= 0 ? cat[p].名称 : "-");
   std::cout << "\n套装:";
-  for (auto k : sets) std::cout << " " << cat.套装列表[k].名称 << "[" << cat.套装列表[k].件数 << "]";
+  for (auto k : sets)
+    std::cout << " " << cat.套装列表[k].名称 << "[" << cat.套装列表[k].件数 << "]";
   std::cout << "\n总伤害: " << whole(d.总伤害) << "\n";
   for (const auto& k : d.技能) {
     std::cout << "  " << s.job->技能列表[k.位置].名称 << "  Lv." << B.技能栏[k.位置].等级 << "  CD "
-              << round_decimals(k.等效CD, 1) << "s  次数 " << k.次数 << "  总伤害 " << whole(k.总伤害)
-              << "  单次 " << whole(k.单次) << "  占比 " << round_decimals(k.占比, 1) << "%\n";
+              << round_decimals(k.等效CD, 1) << "s  次数 " << k.次数 << "  总伤害 "
+              << whole(k.总伤害) << "  单次 " << whole(k.单次) << "  占比 "
+              << round_decimals(k.占比, 1) << "%\n";
   }
   std::cout << "面板: 力量 " << whole(B.面板力量()) << "  物理攻击力 " << whole(B.面板物理攻击力())
-            << "  站街力量 " << whole(C.站街力量()) << "  站街物理攻击力 " << whole(C.站街物理攻击力())
-            << "\n";
+            << "  站街力量 " << whole(C.站街力量()) << "  站街物理攻击力 "
+            << whole(C.站街物理攻击力()) << "\n";
   return 0;
 }
 

@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "catalogue/装备.h"
-#include "settings/输入收集.h"
 #include "settings/设置文件.h"
+#include "settings/输入收集.h"
 
 namespace ostwyn::cli {
 namespace fs = std::filesystem;
@@ -41,7 +41,8 @@ bool 载入职业设置(const std::string& name, const std::optional<std::string
 
 角色属性 收集输入(职业设置& s) {
   角色属性 r = s.job->新记录();
-  for (const auto& [title, text] : 设置::输入属性(s.m, r, 0)) std::cerr << title << ": " << text << "\n";
+  for (const auto& [title, text] : 设置::输入属性(s.m, r, 0))
+    std::cerr << title << ": " << text << "\n";
   return r;
 }
 

@@ -26,20 +26,26 @@ void 装备图标点击事件(设置模型& m, const 装备目录& cat, int item
   if (cat.装备列表[item].模式 != 0) return;
   m.装备选择状态.resize(cat.装备列表.size(), 0);
   auto& f = m.装备选择状态[item];
-  if (sign == 10) f = f ? 0 : 1;
-  else if (sign == 1) f = 1;
-  else if (sign == 0) f = 0;
+  if (sign == 10)
+    f = f ? 0 : 1;
+  else if (sign == 1)
+    f = 1;
+  else if (sign == 0)
+    f = 0;
 }
 
-void 套装按钮点击事件(设置模型& m, const 职业定义& job, const 装备目录& cat, const std::string& name) {
+void 套装按钮点击事件(设置模型& m, const 职业定义& job, const 装备目录& cat,
+                      const std::string& name) {
   m.装备选择状态.resize(cat.装备列表.size(), 0);
   std::vector<int> group;
   for (int i = 0; i < static_cast<int>(cat.装备列表.size()); ++i) {
     const 装备& e = cat.装备列表[i];
-    const bool in = name == "无" ? 是武器类型(job, e.类型) : (e.所属套装 == name && e.部位 != 武器部位);
+    const bool in =
+        name == "无" ? 是武器类型(job, e.类型) : (e.所属套装 == name && e.部位 != 武器部位);
     if (in) group.push_back(i);
   }
-  const bool any = std::any_of(group.begin(), group.end(), [&](int i) { return m.装备选择状态[i] != 0; });
+  const bool any =
+      std::any_of(group.begin(), group.end(), [&](int i) { return m.装备选择状态[i] != 0; });
   for (int i : group) 装备图标点击事件(m, cat, i, any ? 0 : 1);
 }
 
@@ -99,20 +105,24 @@ void 辟邪玉数值选项更新(设置模型& m, int row, int jade) {
   if (k >= 0 && k < static_cast<int>(m.等级调整.size()) && m.等级调整[k] >= 0 &&
       m.等级调整[k] < static_cast<int>(items.size()))
     value = std::stoi(items[m.等级调整[k]]);
-  if (value > 0) out.颜色 = 等级标注::红;
-  else if (value < 0) out.颜色 = 等级标注::绿;
+  if (value > 0)
+    out.颜色 = 等级标注::红;
+  else if (value < 0)
+    out.颜色 = 等级标注::绿;
   if (value > 1)
-    out.警告 = 提示消息{"警告",
-                        "技能等级调整指调整<font color='#FF0000'>学习等级</font>(非实际等级)<br>"
-                        "一般用于修正天空下装技能，一二觉时装切装<br>其余等级加成会自动计算，请勿手动调整"};
+    out.警告 = 提示消息{
+        "警告",
+        "技能等级调整指调整<font color='#FF0000'>学习等级</font>(非实际等级)<br>"
+        "一般用于修正天空下装技能，一二觉时装切装<br>其余等级加成会自动计算，请勿手动调整"};
   return out;
 }
 
 std::optional<提示消息> 特色选项提醒(bool checked) {
   if (!checked) return std::nullopt;
-  return 提示消息{"警告",
-                  "等级禁用将会影响<font color='#FF0000'>远古记忆、红阵</font>等级导致差值偏大。<br>"
-                  "如有需要请勾选奶和系统奶或将远古记忆、红阵设置为0再做对比。"};
+  return 提示消息{
+      "警告",
+      "等级禁用将会影响<font color='#FF0000'>远古记忆、红阵</font>等级导致差值偏大。<br>"
+      "如有需要请勾选奶和系统奶或将远古记忆、红阵设置为0再做对比。"};
 }
 
 时装属性 时装合计(const std::array<int, 8>& pieces) {
@@ -180,7 +190,8 @@ void 自选套装更改(设置模型& m, const 职业定义& job, const 装备�
     const auto items = 自选装备位置(job, cat, s);
     for (std::size_t k = 0; k < items.size(); ++k) {
       const 装备& e = cat[items[k]];
-      if (e.所属套装2 == name || (e.所属套装2.empty() && e.所属套装 == name && e.品质 != Quality::神话)) {
+      if (e.所属套装2 == name ||
+          (e.所属套装2.empty() && e.所属套装 == name && e.品质 != Quality::神话)) {
         m.自选装备[s] = static_cast<int>(k);
         break;
       }
@@ -199,7 +210,8 @@ void 神话部位更改(设置模型& m, const 职业定义& job, const 装备�
     if (!items.empty()) {
       const std::string set = current(chosen, items).所属套装;
       for (std::size_t k = 0; k < items.size(); ++k)
-        if (cat[items[k]].品质 == Quality::神话 && cat[items[k]].所属套装 == set) m.自选装备[chosen] = static_cast<int>(k);
+        if (cat[items[k]].品质 == Quality::神话 && cat[items[k]].所属套装 == set)
+          m.自选装备[chosen] = static_cast<int>(k);
     }
   }
   for (int s : {0, 5, 8}) {
@@ -208,11 +220,13 @@ void 神话部位更改(设置模型& m, const 职业定义& job, const 装备�
     if (items.empty() || current(s, items).品质 != Quality::神话) continue;
     const std::string set = current(s, items).所属套装;
     for (std::size_t k = 0; k < items.size(); ++k)
-      if (cat[items[k]].品质 == Quality::史诗 && cat[items[k]].所属套装 == set) m.自选装备[s] = static_cast<int>(k);
+      if (cat[items[k]].品质 == Quality::史诗 && cat[items[k]].所属套装 == set)
+        m.自选装备[s] = static_cast<int>(k);
   }
 }
 
-载入报告 全局重置(设置模型& m, const 职业定义& job, const 装备目录& cat, const std::filesystem::path& job_dir) {
+载入报告 全局重置(设置模型& m, const 职业定义& job, const 装备目录& cat,
+                  const std::filesystem::path& job_dir) {
   return 载入配置(m, job, cat, job_dir / "reset");
 }
 

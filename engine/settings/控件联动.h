@@ -22,7 +22,8 @@ using 提示消息 = std::pair<std::string, std::string>;  // (title, text)
 void 装备图标点击事件(设置模型& m, const 装备目录& cat, int item, int sign);
 // A set button ("无": the job's weapons, "智慧产物": those pieces): any piece marked -> unmark the
 // whole group, otherwise mark it all.
-void 套装按钮点击事件(设置模型& m, const 职业定义& job, const 装备目录& cat, const std::string& name);
+void 套装按钮点击事件(设置模型& m, const 职业定义& job, const 装备目录& cat,
+                      const std::string& name);
 // "一键全选" (1) and "一键清空" (0): every non-weapon item and every weapon of the job's types.
 void 批量选择(设置模型& m, const 职业定义& job, const 装备目录& cat, int v);
 // "一键10/12/8/5".

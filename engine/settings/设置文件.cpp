@@ -145,7 +145,8 @@ void 载入attr(设置模型& m, const 职业定义& job, 行读取& r) {
     if (!解析整数(fields[j], v))
       throw 文件错误("第" + std::to_string(line) + "行第" + std::to_string(j + 1) + "项不是整数");
     if (v < 0 || v >= static_cast<long long>(技能设置项(job, static_cast<int>(j)).size()))
-      throw 文件错误("第" + std::to_string(line) + "行第" + std::to_string(j + 1) + "项序号超出范围");
+      throw 文件错误("第" + std::to_string(line) + "行第" + std::to_string(j + 1) +
+                     "项序号超出范围");
     m.技能设置输入[j] = static_cast<int>(v);
   }
 }
@@ -278,9 +279,9 @@ void 保存数组(const Array& a, std::ostringstream& o) {
 }  // namespace
 
 const std::array<const char*, 10>& 文件列表() {
-  static const std::array<const char*, 10> v{"equ3.ini",   "attr.ini",   "equ.ini",   "equ1.ini",
-                                             "equ2.ini",   "skill1.ini", "skill2.ini", "skill3.ini",
-                                             "equ4.ini",   "equ5.ini"};
+  static const std::array<const char*, 10> v{"equ3.ini", "attr.ini",   "equ.ini",    "equ1.ini",
+                                             "equ2.ini", "skill1.ini", "skill2.ini", "skill3.ini",
+                                             "equ4.ini", "equ5.ini"};
   return v;
 }
 
@@ -334,16 +335,26 @@ void 设置写入前钩子(std::function<bool(const fs::path&)> hook) { 写入�
           if (可选择(job, cat, static_cast<int>(i))) m.装备选择状态[i] = 0;
       }
       行读取 r(folder / file);
-      if (file == "equ3.ini") 载入equ3(m, r);
-      else if (file == "attr.ini") 载入attr(m, job, r);
-      else if (file == "equ.ini") 载入equ(m, job, cat, r);
-      else if (file == "equ1.ini") 载入equ1(m, job, r);
-      else if (file == "equ2.ini") 载入equ2(m, r);
-      else if (file == "skill1.ini") 载入skill1(m, job, r);
-      else if (file == "skill2.ini") 载入skill2(m, job, r, rep);
-      else if (file == "skill3.ini") 载入skill3(m, r);
-      else if (file == "equ4.ini") 载入equ4(m, cat, r);
-      else if (file == "equ5.ini") 载入equ5(m, job, cat, r);
+      if (file == "equ3.ini")
+        载入equ3(m, r);
+      else if (file == "attr.ini")
+        载入attr(m, job, r);
+      else if (file == "equ.ini")
+        载入equ(m, job, cat, r);
+      else if (file == "equ1.ini")
+        载入equ1(m, job, r);
+      else if (file == "equ2.ini")
+        载入equ2(m, r);
+      else if (file == "skill1.ini")
+        载入skill1(m, job, r);
+      else if (file == "skill2.ini")
+        载入skill2(m, job, r, rep);
+      else if (file == "skill3.ini")
+        载入skill3(m, r);
+      else if (file == "equ4.ini")
+        载入equ4(m, cat, r);
+      else if (file == "equ5.ini")
+        载入equ5(m, job, cat, r);
     } catch (const std::exception& e) {
       rep.失败.push_back({file, e.what()});
       OSTWYN_WARN("载入配置 {}: {}", (folder / file).string(), e.what());
@@ -371,16 +382,26 @@ std::vector<文件失败> 保存配置(const 设置模型& m, const 职业定义
     const std::string file = name;
     try {
       std::ostringstream o;
-      if (file == "equ3.ini") 保存equ3(m, o);
-      else if (file == "attr.ini") 保存attr(m, o);
-      else if (file == "equ.ini") 保存equ(m, cat, o);
-      else if (file == "equ1.ini") 保存数组(m.装备打造选项, o);
-      else if (file == "equ2.ini") 保存数组(m.装备条件选择, o);
-      else if (file == "skill1.ini") 保存skill1(m, job, o);
-      else if (file == "skill2.ini") 保存skill2(m, job, o);
-      else if (file == "skill3.ini") 保存skill3(m, o);
-      else if (file == "equ4.ini") 保存数组(m.神话属性选项, o);
-      else if (file == "equ5.ini") 保存数组(m.自选装备, o);
+      if (file == "equ3.ini")
+        保存equ3(m, o);
+      else if (file == "attr.ini")
+        保存attr(m, o);
+      else if (file == "equ.ini")
+        保存equ(m, cat, o);
+      else if (file == "equ1.ini")
+        保存数组(m.装备打造选项, o);
+      else if (file == "equ2.ini")
+        保存数组(m.装备条件选择, o);
+      else if (file == "skill1.ini")
+        保存skill1(m, job, o);
+      else if (file == "skill2.ini")
+        保存skill2(m, job, o);
+      else if (file == "skill3.ini")
+        保存skill3(m, o);
+      else if (file == "equ4.ini")
+        保存数组(m.神话属性选项, o);
+      else if (file == "equ5.ini")
+        保存数组(m.自选装备, o);
       安全写入(folder / file, o.str());
     } catch (const std::exception& e) {
       failed.push_back({file, e.what()});
@@ -398,7 +419,8 @@ fs::path 载入来源(const fs::path& job_dir) {
   return fs::exists(job_dir / "set" / "attr.ini") ? job_dir / "set" : job_dir / "reset";
 }
 
-载入报告 打开时载入(设置模型& m, const 职业定义& job, const 装备目录& cat, const fs::path& job_dir) {
+载入报告 打开时载入(设置模型& m, const 职业定义& job, const 装备目录& cat,
+                    const fs::path& job_dir) {
   fs::create_directories(job_dir / "set");
   return 载入配置(m, job, cat, 载入来源(job_dir));
 }

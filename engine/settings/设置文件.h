@@ -22,8 +22,8 @@ namespace ostwyn::设置 {
 const std::array<const char*, 10>& 文件列表();
 
 struct 文件失败 {
-  std::string 文件;   // file name, e.g. "equ1.ini"
-  std::string 原因;   // e.g. "第3行不是整数"
+  std::string 文件;  // file name, e.g. "equ1.ini"
+  std::string 原因;  // e.g. "第3行不是整数"
 };
 
 struct 载入报告 {
@@ -44,7 +44,8 @@ std::vector<文件失败> 保存配置(const 设置模型& m, const 职业定义
                                const std::filesystem::path& folder);
 
 // ResourceFiles/<职业名称> under `resource_root` (the folder that holds ResourceFiles).
-std::filesystem::path 职业目录(const std::filesystem::path& resource_root, const std::string& 职业名称);
+std::filesystem::path 职业目录(const std::filesystem::path& resource_root,
+                               const std::string& 职业名称);
 
 // Which folder a window opening reads: "set" when set/attr.ini exists, otherwise "reset".
 std::filesystem::path 载入来源(const std::filesystem::path& job_dir);

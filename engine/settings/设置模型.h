@@ -21,11 +21,11 @@ inline constexpr int 条件选择数 = 14;
 inline constexpr int 打造选项数 = 38;
 inline constexpr int 符文数 = 6;
 inline constexpr int 辟邪玉行数 = 4;
-inline constexpr int 属性列数 = 17;     // 属性设置输入: columns 0-15 and the correction column 16
-inline constexpr int 属性行数 = 17;     // rows of columns 0-15
-inline constexpr int 修正输入数 = 8;    // column 16
+inline constexpr int 属性列数 = 17;  // 属性设置输入: columns 0-15 and the correction column 16
+inline constexpr int 属性行数 = 17;   // rows of columns 0-15
+inline constexpr int 修正输入数 = 8;  // column 16
 inline constexpr int 技能设置行数 = 17;
-inline constexpr int 时装选项数 = 9;    // eight pieces, then the whole-set choice
+inline constexpr int 时装选项数 = 9;  // eight pieces, then the whole-set choice
 inline constexpr int 神话选项数 = 140;
 inline constexpr int 自选套装数 = 6;
 inline constexpr int 站街输入数 = 3;
@@ -34,11 +34,11 @@ inline constexpr int 站街输入数 = 3;
 // into 选项; a check box holds 0/1 and has no items.
 struct 扩展输入定义 {
   enum class 种类 : std::uint8_t { 选择, 复选框 };
-  std::string 名称;                // control name, as the job's window calls it
+  std::string 名称;  // control name, as the job's window calls it
   种类 kind = 种类::选择;
-  std::vector<std::string> 选项;   // choice items (empty for a check box)
-  int 初始 = 0;                    // index (or 0/1) at construction
-  std::string 字段;                // job field (职业定义::职业字段名) that receives the value, or ""
+  std::vector<std::string> 选项;  // choice items (empty for a check box)
+  int 初始 = 0;                   // index (or 0/1) at construction
+  std::string 字段;  // job field (职业定义::职业字段名) that receives the value, or ""
   // Further effect on the record passed to input collection, for inputs that are more than a
   // field (nullptr: none). Runs after the field is set.
   void (*应用)(角色属性& r, int value) = nullptr;
@@ -51,12 +51,13 @@ const std::vector<扩展输入定义>& 扩展输入(const 职业定义& job);
 // without that control holds -1 there.
 struct 设置模型 {
   // --- page 1 "装备/选择/打造" ---
-  std::vector<std::uint8_t> 装备选择状态;        // per catalogue item (装备列表 order), 0/1
+  std::vector<std::uint8_t> 装备选择状态;  // per catalogue item (装备列表 order), 0/1
   std::array<int, 条件选择数> 装备条件选择{};
-  std::array<int, 打造选项数> 装备打造选项{};    // 0-11 kind, 12-23 level, 24-35 改造, 36 forge, 37 damage type
+  std::array<int, 打造选项数>
+      装备打造选项{};  // 0-11 kind, 12-23 level, 24-35 改造, 36 forge, 37 damage type
   int 称号 = 0;
   int 宠物 = 0;
-  int 线程数选择 = 0;                             // 0 = all workers ("进程:" + N, N descending)
+  int 线程数选择 = 0;  // 0 = all workers ("进程:" + N, N descending)
   int 攻击属性选项 = 0;
   bool 神话排名选项 = false;
   bool 显示选项 = false;
@@ -65,23 +66,23 @@ struct 设置模型 {
   std::array<std::string, 站街输入数> 一键站街设置输入;  // 站街力智, 站街三攻, 站街属强
 
   // --- page 2 "技能/符文/其它" ---
-  std::vector<int> 等级调整;   // every skill
-  std::vector<int> TP输入;     // damaging skills with TP上限 != 0
-  std::vector<int> 次数输入;   // damaging skills: 0 "/CD", k + 1 the number k
-  std::vector<int> 宠物次数;   // damaging skills: the number itself
-  int 觉醒选择状态 = 2;        // 1 or 2 in the window; a loaded file may hold anything
-  std::string BUFF输入;        // percentage text
-  int 护石第一栏 = 0, 护石第二栏 = 0;             // indexes into 护石选项
-  std::array<int, 符文数> 符文{};                  // indexes into 符文选项
-  std::array<int, 符文数> 符文效果{};              // indexes into 符文效果选项
-  std::array<int, 辟邪玉行数> 辟邪玉选择{};        // indexes into 辟邪玉列表
-  std::array<int, 辟邪玉行数> 辟邪玉数值{};        // indexes into the row's value list
-  std::vector<std::uint8_t> 复选框列表;            // per 选项设置列表 entry, 0/1
-  int 远古记忆 = 0;            // only when the job has the option (职业定义::远古记忆 != -1)
-  int 刀魂之卡赞 = 0;          // likewise
-  int 时间输入 = 0;            // index into 时间输入项()
-  bool 特色选项 = false;       // "禁用国服等级"
-  std::vector<int> 扩展;       // values of 扩展输入(job), same order
+  std::vector<int> 等级调整;           // every skill
+  std::vector<int> TP输入;             // damaging skills with TP上限 != 0
+  std::vector<int> 次数输入;           // damaging skills: 0 "/CD", k + 1 the number k
+  std::vector<int> 宠物次数;           // damaging skills: the number itself
+  int 觉醒选择状态 = 2;                // 1 or 2 in the window; a loaded file may hold anything
+  std::string BUFF输入;                // percentage text
+  int 护石第一栏 = 0, 护石第二栏 = 0;  // indexes into 护石选项
+  std::array<int, 符文数> 符文{};      // indexes into 符文选项
+  std::array<int, 符文数> 符文效果{};  // indexes into 符文效果选项
+  std::array<int, 辟邪玉行数> 辟邪玉选择{};  // indexes into 辟邪玉列表
+  std::array<int, 辟邪玉行数> 辟邪玉数值{};  // indexes into the row's value list
+  std::vector<std::uint8_t> 复选框列表;      // per 选项设置列表 entry, 0/1
+  int 远古记忆 = 0;       // only when the job has the option (职业定义::远古记忆 != -1)
+  int 刀魂之卡赞 = 0;     // likewise
+  int 时间输入 = 0;       // index into 时间输入项()
+  bool 特色选项 = false;  // "禁用国服等级"
+  std::vector<int> 扩展;  // values of 扩展输入(job), same order
 
   // --- page 3 "基础/细节/修正" ---
   // Columns 0-15 hold 17 texts each (row order); column 16 holds the 8 correction texts.
@@ -93,7 +94,7 @@ struct 设置模型 {
   std::array<int, 神话选项数> 神话属性选项{};
 
   // --- page 5 "自选装备计算" ---
-  std::array<int, 12> 自选装备{};   // index into 自选装备项(slot)
+  std::array<int, 12> 自选装备{};  // index into 自选装备项(slot)
   std::array<int, 自选套装数> 自选套装{};
   int 神话部位选项 = 0;
 };
@@ -106,13 +107,13 @@ struct 设置模型 {
 
 // --- item lists of the controls, exactly as the window fills them ---
 // Page 1.
-std::vector<std::string> 装备条件项(int i);        // i = 0..13
+std::vector<std::string> 装备条件项(int i);                   // i = 0..13
 std::vector<std::string> 打造项(const 职业定义& job, int i);  // i = 0..37
 std::vector<std::string> 称号项();
 std::vector<std::string> 宠物项();
 std::vector<std::string> 线程数项(int 工作线程数);  // "进程:N" … "进程:1"
 std::vector<std::string> 攻击属性项();
-std::vector<std::string> 计算模式项();              // without the count suffix
+std::vector<std::string> 计算模式项();  // without the count suffix
 std::vector<std::string> 站街输入名称();
 // Page 2. k is a skill position; an empty list means the skill has no such control.
 std::vector<std::string> 等级调整项(const 职业定义& job, int k);
@@ -125,20 +126,20 @@ std::vector<std::string> 符文效果项();
 std::vector<std::string> 辟邪玉项();
 // Value texts of jade `jade` (index into 辟邪玉列表), maximum first.
 std::vector<std::string> 辟邪玉数值项(int jade);
-std::vector<std::string> 复选框项();                // names of 选项设置列表
-std::vector<std::string> 远古记忆项();              // "0" … "11" (also 刀魂之卡赞)
+std::vector<std::string> 复选框项();    // names of 选项设置列表
+std::vector<std::string> 远古记忆项();  // "0" … "11" (also 刀魂之卡赞)
 std::vector<std::string> 时间输入项();
-std::string 默认BUFF文本(const 职业定义& job);      // (主BUFF − 1) × 100, one decimal
+std::string 默认BUFF文本(const 职业定义& job);  // (主BUFF − 1) × 100, one decimal
 // Page 3.
 const std::array<const char*, 7>& 列名称1();
-const std::array<const char*, 10>& 列名称2();       // the last is the skill-choice column "技能"
+const std::array<const char*, 10>& 列名称2();  // the last is the skill-choice column "技能"
 const std::array<const char*, 17>& 行名称1();
 const std::array<const char*, 17>& 行名称2();
 const std::array<const char*, 8>& 修正列表名称();
-const char* 列名称(int column);                     // columns 0-15 (列名称1 then 列名称2)
-const char* 行名称(int column, int row);            // the row name used in messages
+const char* 列名称(int column);           // columns 0-15 (列名称1 then 列名称2)
+const char* 行名称(int column, int row);  // the row name used in messages
 std::vector<std::string> 技能设置项(const 职业定义& job, int row);
-std::vector<std::string> 时装项(int c);             // c = 0..8
+std::vector<std::string> 时装项(int c);  // c = 0..8
 const std::array<const char*, 8>& 时装部位名称();
 // Page 4. combo = 4n + a (n-th mythic in catalogue order, attribute a).
 std::vector<std::string> 神话属性项(const 装备目录& cat, int combo);
@@ -146,7 +147,7 @@ std::vector<std::string> 神话属性项(const 装备目录& cat, int combo);
 std::vector<std::string> 自选装备项(const 职业定义& job, const 装备目录& cat, int slot);
 std::vector<int> 自选装备位置(const 职业定义& job, const 装备目录& cat, int slot);
 std::vector<std::string> 自选套装项(const 装备目录& cat, int kind);  // kind 0..5
-const std::array<const char*, 6>& 自选套装种类();    // "防具" … "环鞋指"
+const std::array<const char*, 6>& 自选套装种类();                    // "防具" … "环鞋指"
 std::vector<std::string> 神话部位项();
 
 // Whether an item can be marked on page 1 (模式 0 and, for weapons, a type of the job).

@@ -7,7 +7,8 @@
 
 namespace ostwyn::设置 {
 
-详细结果 详细计算(const 设置模型& m, const 角色属性& A, const std::array<std::int16_t, 部位数>& 装备,
+详细结果 详细计算(const 设置模型& m, const 角色属性& A,
+                  const std::array<std::int16_t, 部位数>& 装备,
                   const std::vector<std::int16_t>& 套装) {
   详细结果 out;
   out.B = A;

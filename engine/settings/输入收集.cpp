@@ -51,8 +51,10 @@ bool 解析实数(std::string_view text, double& out) {
   // Only decimal notation: strtod would also take hex floats, "nan" and "inf".
   bool digit = false;
   for (char c : s) {
-    if (c >= '0' && c <= '9') digit = true;
-    else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') return false;
+    if (c >= '0' && c <= '9')
+      digit = true;
+    else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E')
+      return false;
   }
   if (!digit) return false;
   errno = 0;
@@ -103,7 +105,8 @@ std::vector<消息> 基础属性(设置模型& m, 角色属性& r) {
   for (int c = 0; c < 16; ++c) {
     for (int j = 0; j < 属性行数; ++j) {
       if (是格式错误(cols[c][j])) {
-        out.emplace_back("错误", std::string(行名称(c, j)) + "：" + 列名称(c) + "  输入格式错误，已重置为空");
+        out.emplace_back(
+            "错误", std::string(行名称(c, j)) + "：" + 列名称(c) + "  输入格式错误，已重置为空");
         cols[c][j].clear();
       }
     }
@@ -123,7 +126,8 @@ std::vector<消息> 基础属性(设置模型& m, 角色属性& r) {
     }
     const double x = v / 100;
     if (x > 1 || x < -0.2) {
-      out.emplace_back("错误", std::string(修正列表名称()[i]) + " 输入数值超出[-20,100]，已重置为空");
+      out.emplace_back("错误",
+                       std::string(修正列表名称()[i]) + " 输入数值超出[-20,100]，已重置为空");
       cell.clear();
       continue;
     }
@@ -161,14 +165,26 @@ std::vector<消息> 基础属性(设置模型& m, 角色属性& r) {
       if (!值(c, j, v)) continue;
       const bool d = 进图行(c, j);
       switch (kind) {
-        case 0: (d ? r.进图力量 : r.力量) += v; break;
-        case 1: (d ? r.进图智力 : r.智力) += v; break;
-        case 2: (d ? r.进图物理攻击力 : r.物理攻击力) += v; break;
-        case 3: (d ? r.进图魔法攻击力 : r.魔法攻击力) += v; break;
-        case 4: (d ? r.进图独立攻击力 : r.独立攻击力) += v; break;
+        case 0:
+          (d ? r.进图力量 : r.力量) += v;
+          break;
+        case 1:
+          (d ? r.进图智力 : r.智力) += v;
+          break;
+        case 2:
+          (d ? r.进图物理攻击力 : r.物理攻击力) += v;
+          break;
+        case 3:
+          (d ? r.进图魔法攻击力 : r.魔法攻击力) += v;
+          break;
+        case 4:
+          (d ? r.进图独立攻击力 : r.独立攻击力) += v;
+          break;
         case 5:
-          if (d) r.进图属强 += v;
-          else r.所有属性强化(v);
+          if (d)
+            r.进图属强 += v;
+          else
+            r.所有属性强化(v);
           break;
       }
     }
@@ -210,7 +226,8 @@ std::array<辟邪玉选择, 4> 辟邪玉行(const 设置模型& m) {
 void 辟邪玉属性计算(const 设置模型& m, 角色属性& r) { 应用辟邪玉(r, 应用的辟邪玉列表(m)); }
 
 std::vector<消息> 输入属性(设置模型& m, 角色属性& r, int x) {
-  if (r.job == nullptr || r.装备库 == nullptr) throw std::invalid_argument("输入属性: 记录未绑定职业或目录");
+  if (r.job == nullptr || r.装备库 == nullptr)
+    throw std::invalid_argument("输入属性: 记录未绑定职业或目录");
   const 职业定义& job = *r.job;
   const int n = static_cast<int>(job.技能列表.size());
   std::vector<消息> out;
@@ -228,7 +245,8 @@ std::vector<消息> 输入属性(设置模型& m, 角色属性& r, int x) {
   for (int k = 0; k < n; ++k) {
     const 技能定义& d = job.技能列表[k];
     const auto lv = 等级调整项(job, k);
-    r.技能栏[k].等级 = static_cast<std::int16_t>(d.基础等级 + std::stoi(lv[当前(m.等级调整[k], lv.size())]));
+    r.技能栏[k].等级 =
+        static_cast<std::int16_t>(d.基础等级 + std::stoi(lv[当前(m.等级调整[k], lv.size())]));
     const auto tp = TP项(job, k);
     if (!tp.empty()) r.技能栏[k].TP等级 = static_cast<std::int16_t>(当前(m.TP输入[k], tp.size()));
   }
@@ -264,7 +282,8 @@ std::vector<消息> 输入属性(设置模型& m, 角色属性& r, int x) {
   for (int i = 0; i < mythics; ++i)
     for (int a = 0; a < 4; ++a) {
       const int combo = 4 * i + a;
-      r.神话选择[i][a] = static_cast<std::uint8_t>(当前(m.神话属性选项[combo], 神话属性项(*r.装备库, combo).size()));
+      r.神话选择[i][a] = static_cast<std::uint8_t>(
+          当前(m.神话属性选项[combo], 神话属性项(*r.装备库, combo).size()));
     }
   r.攻击属性 = 当前(m.攻击属性选项, 攻击属性项().size());
 
@@ -298,8 +317,10 @@ std::vector<消息> 输入属性(设置模型& m, 角色属性& r, int x) {
     std::size_t start = 0;
     while (start <= effect.size()) {
       const std::size_t comma = effect.find(',', start);
-      const std::string part = effect.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-      if (part.find("攻击") != std::string::npos) r.技能栏[p].倍率 *= 1 + 符文数值(part, "攻击") / 100.0;
+      const std::string part =
+          effect.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+      if (part.find("攻击") != std::string::npos)
+        r.技能栏[p].倍率 *= 1 + 符文数值(part, "攻击") / 100.0;
       if (part.find("CD") != std::string::npos) r.技能栏[p].CD *= 1 + 符文数值(part, "CD") / 100.0;
       if (comma == std::string::npos) break;
       start = comma + 1;
@@ -328,8 +349,10 @@ std::vector<消息> 输入属性(设置模型& m, 角色属性& r, int x) {
   // 16. Awakening: any stored value other than 1 or 2 links nothing.
   if (job.三觉序号 >= 0 && job.三觉序号 < n) {
     auto& link = r.技能栏[job.三觉序号].关联覆盖;
-    if (m.觉醒选择状态 == 1) link = static_cast<std::int16_t>(job.一觉序号);
-    else if (m.觉醒选择状态 == 2) link = static_cast<std::int16_t>(job.二觉序号);
+    if (m.觉醒选择状态 == 1)
+      link = static_cast<std::int16_t>(job.一觉序号);
+    else if (m.觉醒选择状态 == 2)
+      link = static_cast<std::int16_t>(job.二觉序号);
   }
 
   // 17. Conditions.
@@ -382,10 +405,17 @@ std::vector<消息> 输入属性(设置模型& m, 角色属性& r, int x) {
       r.百分比力智 += 0.04;
       r.伤害增加 += 0.04;
       break;
-    case 5: r.所有属性强化(45); break;
-    case 6: r.所有属性强化(90); break;
-    case 7: r.所有属性强化(135); break;
-    default: break;
+    case 5:
+      r.所有属性强化(45);
+      break;
+    case 6:
+      r.所有属性强化(90);
+      break;
+    case 7:
+      r.所有属性强化(135);
+      break;
+    default:
+      break;
   }
 
   // 19.
@@ -398,8 +428,10 @@ std::vector<消息> 输入属性(设置模型& m, 角色属性& r, int x) {
   for (std::size_t i = 0; i < ext.size(); ++i) {
     const auto& e = ext[i];
     int v = m.扩展[i];
-    if (e.kind == 扩展输入定义::种类::选择) v = 当前(m.扩展[i], e.选项.size());
-    else v = v != 0 ? 1 : 0;
+    if (e.kind == 扩展输入定义::种类::选择)
+      v = 当前(m.扩展[i], e.选项.size());
+    else
+      v = v != 0 ? 1 : 0;
     for (std::size_t fi = 0; fi < job.职业字段名.size() && fi < 职业字段数; ++fi)
       if (job.职业字段名[fi] == e.字段) r.职业字段[fi] = v;
     if (e.应用) e.应用(r, v);
@@ -426,7 +458,8 @@ std::vector<消息> 输入属性(设置模型& m, 角色属性& r, int x) {
   return c;
 }
 
-std::vector<std::int16_t> 自选套装列表(const 装备目录& cat, const std::array<std::int16_t, 部位数>& 装备) {
+std::vector<std::int16_t> 自选套装列表(const 装备目录& cat,
+                                       const std::array<std::int16_t, 部位数>& 装备) {
   std::vector<std::string> names;
   std::vector<int> counts;
   for (auto p : 装备) {
@@ -454,12 +487,15 @@ std::vector<std::int16_t> 自选套装列表(const 装备目录& cat, const std:
   return out;
 }
 
-std::array<std::int16_t, 部位数> 自选装备组合(const 设置模型& m, const 职业定义& job, const 装备目录& cat) {
+std::array<std::int16_t, 部位数> 自选装备组合(const 设置模型& m, const 职业定义& job,
+                                              const 装备目录& cat) {
   std::array<std::int16_t, 部位数> out{};
   for (int s = 0; s < 部位数; ++s) {
     const auto items = 自选装备位置(job, cat, s);
     const int i = m.自选装备[s];
-    out[s] = items.empty() ? -1 : static_cast<std::int16_t>(items[i >= 0 && i < static_cast<int>(items.size()) ? i : 0]);
+    out[s] = items.empty() ? -1
+                           : static_cast<std::int16_t>(
+                                 items[i >= 0 && i < static_cast<int>(items.size()) ? i : 0]);
   }
   return out;
 }

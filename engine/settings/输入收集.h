@@ -51,10 +51,10 @@ void 辟邪玉属性计算(const 设置模型& m, 角色属性& r);
 // 智慧产物 item counts for its secondary set (or nothing), "无" for nothing; per set, in order of
 // first appearance, [2], [3], [5] for each threshold reached that the catalogue has.
 std::vector<std::int16_t> 自选套装列表(const 装备目录& cat,
-                                      const std::array<std::int16_t, 部位数>& 装备);
+                                       const std::array<std::int16_t, 部位数>& 装备);
 
 // The custom outfit of page 5 as catalogue positions (index of each slot's combo mapped).
 std::array<std::int16_t, 部位数> 自选装备组合(const 设置模型& m, const 职业定义& job,
-                                           const 装备目录& cat);
+                                              const 装备目录& cat);
 
 }  // namespace ostwyn::设置

@@ -87,7 +87,8 @@ class CliTest : public ::testing::Test {
 std::map<std::string, std::string> snapshot(const fs::path& root) {
   std::map<std::string, std::string> files;
   for (const auto& e : fs::recursive_directory_iterator(root / "ResourceFiles"))
-    files[fs::relative(e.path(), root).string()] = e.is_regular_file() ? fixture::读文件(e.path()) : "<dir>";
+    files[fs::relative(e.path(), root).string()] =
+        e.is_regular_file() ? fixture::读文件(e.path()) : "<dir>";
   return files;
 }
 
@@ -134,7 +135,8 @@ TEST_F(CliTest, DetailOfTheBestRowGivesItsRankedValue) {
   const json best = json::parse(calc.out).at("rows")[0];
   ASSERT_EQ(best.at("百变怪"), "无");
   std::string outfit;
-  for (const auto& n : best.at("装备")) outfit += (outfit.empty() ? "" : ",") + n.get<std::string>();
+  for (const auto& n : best.at("装备"))
+    outfit += (outfit.empty() ? "" : ",") + n.get<std::string>();
 
   const auto r = run({"detail", "极诣剑影", "--json", "--outfit", outfit});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -145,7 +147,8 @@ TEST_F(CliTest, DetailOfTheBestRowGivesItsRankedValue) {
 
   long long sum = 0;
   for (const auto& s : d.at("技能")) {
-    for (const char* key : {"名称", "等级", "次数", "总伤害", "单次", "占比", "等效CD"}) EXPECT_TRUE(s.contains(key)) << key;
+    for (const char* key : {"名称", "等级", "次数", "总伤害", "单次", "占比", "等效CD"})
+      EXPECT_TRUE(s.contains(key)) << key;
     sum += s.at("总伤害").get<long long>();
   }
   // Whole parts per skill: the sum can fall short of the total by less than one per skill.
@@ -191,12 +194,16 @@ TEST_F(CliTest, BadInputGetsOneLineAndStatus2) {
       {"unknown job", {"calc", "不存在的职业"}, "未知职业"},
       {"bad mode", {"calc", "极诣剑影", "--mode", "3"}, "--mode"},
       {"bad processes", {"calc", "极诣剑影", "--processes", "0"}, "--processes"},
-      {"missing folder", {"calc", "极诣剑影", "--settings", (tmp.path / "nowhere").string()}, "无法读取设置文件夹"},
+      {"missing folder",
+       {"calc", "极诣剑影", "--settings", (tmp.path / "nowhere").string()},
+       "无法读取设置文件夹"},
       {"unknown option", {"detail", "极诣剑影", "--fast"}, "无法识别的参数"},
       {"eleven items", {"detail", "极诣剑影", "--outfit", join(eleven)}, "12 件装备"},
       {"unknown item", {"detail", "极诣剑影", "--outfit", join(unknown)}, "未知装备"},
       {"wrong slot", {"detail", "极诣剑影", "--outfit", join(swapped)}, "不能放在"},
-      {"mythic ranking without mythics", {"calc", "极诣剑影", "--mythic-ranking"}, "请勾选神话装备"},
+      {"mythic ranking without mythics",
+       {"calc", "极诣剑影", "--mythic-ranking"},
+       "请勾选神话装备"},
   };
   for (const auto& c : cases) {
     const auto r = run(c.args);
@@ -217,7 +224,8 @@ TEST_F(CliTest, InterruptReturnsThePartialRanking) {
     running = fixture::读文件(err).find("候选") != std::string::npos;
     if (!running) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     int st;
-    if (waitpid(pid, &st, WNOHANG) == pid) GTEST_SKIP() << "finished before it could be interrupted";
+    if (waitpid(pid, &st, WNOHANG) == pid)
+      GTEST_SKIP() << "finished before it could be interrupted";
   }
   ASSERT_TRUE(running) << fixture::读文件(err);
   kill(pid, SIGINT);

@@ -158,7 +158,8 @@ class 自选Test : public 选择Test {
   int pick(int slot) { return 自选装备位置(job, cat, slot)[m.自选装备[slot]]; }
   void choose(int slot, int item) {
     const auto items = 自选装备位置(job, cat, slot);
-    m.自选装备[slot] = static_cast<int>(std::find(items.begin(), items.end(), item) - items.begin());
+    m.自选装备[slot] =
+        static_cast<int>(std::find(items.begin(), items.end(), item) - items.begin());
   }
 };
 

@@ -173,20 +173,22 @@ std::string equ1(std::vector<std::string> replace = {}, int keep = 38) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, 截断Test,
-    ::testing::Values(截断例{"whole", equ1(), 38, false},
-                      截断例{"crlf", [] {
-                               std::string s;
-                               for (char ch : equ1())
-                                 s += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-                               return s;
-                             }(), 38, false},
-                      截断例{"text_at_3", equ1({"", "", "x"}), 2, true},
-                      截断例{"index_past_range", equ1({"", "2"}), 1, true},
-                      截断例{"negative_index", equ1({"-1"}), 0, true},
-                      截断例{"level_21", equ1({"", "", "", "", "", "", "", "", "", "", "", "", "21"}), 12, true},
-                      截断例{"short_file", equ1({}, 20), 20, true},
-                      截断例{"empty_line", equ1({"", "", "", " "}), 3, true},
-                      截断例{"blanks_around", equ1({" 1 "}), 38, false}),
+    ::testing::Values(
+        截断例{"whole", equ1(), 38, false},
+        截断例{"crlf",
+               [] {
+                 std::string s;
+                 for (char ch : equ1()) s += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+                 return s;
+               }(),
+               38, false},
+        截断例{"text_at_3", equ1({"", "", "x"}), 2, true},
+        截断例{"index_past_range", equ1({"", "2"}), 1, true},
+        截断例{"negative_index", equ1({"-1"}), 0, true},
+        截断例{"level_21", equ1({"", "", "", "", "", "", "", "", "", "", "", "", "21"}), 12, true},
+        截断例{"short_file", equ1({}, 20), 20, true},
+        截断例{"empty_line", equ1({"", "", "", " "}), 3, true},
+        截断例{"blanks_around", equ1({" 1 "}), 38, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(设置文件Test, EquipmentMarksAreClearedBeforeTheFileIsRead) {
@@ -221,8 +223,8 @@ TEST_F(设置文件Test, AttrFieldsNeverCarryACommaOrLineBreak) {
 
 TEST_F(设置文件Test, AttrLinesFillTheirColumnAndTheLastLineHoldsChoices) {
   std::string head;
-  for (int k = 0; k < 16; ++k) head += "1,2,3,\n";     // shorter lines fill the leading cells
-  head += "5,6,7,8,9,10,11,12,tail\n";                  // the field after the last comma is ignored
+  for (int k = 0; k < 16; ++k) head += "1,2,3,\n";  // shorter lines fill the leading cells
+  head += "5,6,7,8,9,10,11,12,tail\n";              // the field after the last comma is ignored
   写文件(dir.path / "attr.ini", head + "0,0,0,0,0,0,0,0,4,\n");  // 左槽 index 4: 夜隐Lv+1
   const auto rep = load();
   EXPECT_FALSE(failed(rep, "attr.ini"));

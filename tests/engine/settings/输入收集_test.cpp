@@ -44,8 +44,8 @@ TEST_F(输入收集Test, NeutralModelChangesOnlyWhatTheControlsSay) {
   EXPECT_EQ(r.技能栏[0].等级, 46);
   EXPECT_EQ(r.技能栏[0].次数输入, -1);  // "/CD"
   EXPECT_EQ(r.时间输入, 1);
-  EXPECT_DOUBLE_EQ(r.主BUFF, 2.0);       // the default text "100.0"
-  EXPECT_EQ(r.技能栏[4].关联覆盖, 3);    // awakening 2 links the second awakening
+  EXPECT_DOUBLE_EQ(r.主BUFF, 2.0);     // the default text "100.0"
+  EXPECT_EQ(r.技能栏[4].关联覆盖, 3);  // awakening 2 links the second awakening
   EXPECT_DOUBLE_EQ(r.力量, 0.0);
   EXPECT_DOUBLE_EQ(r.最终伤害, 0.0);
 }
@@ -98,7 +98,7 @@ TEST_F(输入收集Test, RunesOnOneSkillCompound) {
   m.符文[0] = m.符文[3] = 1;  // both on 斩月
   m.符文效果[0] = 位置(effects, "攻击-3%,CD-6%");
   m.符文效果[3] = 位置(effects, "攻击+5%,CD+3%");
-  m.符文[1] = 2;             // 裂空 without an effect: nothing
+  m.符文[1] = 2;  // 裂空 without an effect: nothing
   collect();
   EXPECT_DOUBLE_EQ(r.技能栏[0].倍率, 1.0 * 0.97 * 1.05);
   EXPECT_DOUBLE_EQ(r.技能栏[0].CD, 10 * 0.94 * 1.03);
@@ -119,9 +119,9 @@ TEST_F(输入收集Test, BuffTextMustBeAFiniteNumber) {
     const char* text;
     bool ok;
     double buff;
-  } cases[] = {{"120", true, 2.2},  {" 85.5 ", true, 1.855}, {"abc", false, 2.0}, {"nan", false, 2.0},
-               {"inf", false, 2.0}, {"-inf", false, 2.0},    {"1e400", false, 2.0}, {"", false, 2.0},
-               {"0x10", false, 2.0}};
+  } cases[] = {{"120", true, 2.2},    {" 85.5 ", true, 1.855}, {"abc", false, 2.0},
+               {"nan", false, 2.0},   {"inf", false, 2.0},     {"-inf", false, 2.0},
+               {"1e400", false, 2.0}, {"", false, 2.0},        {"0x10", false, 2.0}};
   for (const auto& c : cases) {
     SetUp();
     r.主BUFF = 2.0;
@@ -153,12 +153,12 @@ TEST_F(输入收集Test, Page3CellsAreValidatedThenAdded) {
     const char* text;
     bool bad;
     double added;
-  } cases[] = {{"", false, 0}, {"12.5", false, 12.5}, {"abc", true, 0}, {"nan", true, 0},
-               {"inf", true, 0}, {"-3", false, -3},   {"1.5e2", false, 150}};
+  } cases[] = {{"", false, 0},   {"12.5", false, 12.5}, {"abc", true, 0},     {"nan", true, 0},
+               {"inf", true, 0}, {"-3", false, -3},     {"1.5e2", false, 150}};
   for (const auto& c : cases) {
     SetUp();
-    m.属性设置输入[0][0] = c.text;   // 工会属性 力量 (town)
-    m.属性设置输入[7][2] = c.text;   // 头肩 力量 (town, grid 2)
+    m.属性设置输入[0][0] = c.text;  // 工会属性 力量 (town)
+    m.属性设置输入[7][2] = c.text;  // 头肩 力量 (town, grid 2)
     const auto msgs = collect();
     EXPECT_DOUBLE_EQ(r.力量, 2 * c.added) << c.text;
     if (c.bad) {
@@ -173,14 +173,14 @@ TEST_F(输入收集Test, Page3CellsAreValidatedThenAdded) {
 }
 
 TEST_F(输入收集Test, DungeonRowsEmblemsAndPercentColumns) {
-  m.属性设置输入[0][1] = "100";   // 训练官BUFF: dungeon strength
-  m.属性设置输入[0][16] = "40";   // 进图修正
-  m.属性设置输入[2][5] = "30";    // 晶体契约 物攻: dungeon
-  m.属性设置输入[5][10] = "20";   // 快捷栏纹章 属强: dungeon
-  m.属性设置输入[13][0] = "10";   // 徽力智
-  m.属性设置输入[14][0] = "7";    // 徽三攻
-  m.属性设置输入[6][3] = "5";     // 白字
-  m.属性设置输入[15][4] = "2";    // 终伤
+  m.属性设置输入[0][1] = "100";  // 训练官BUFF: dungeon strength
+  m.属性设置输入[0][16] = "40";  // 进图修正
+  m.属性设置输入[2][5] = "30";   // 晶体契约 物攻: dungeon
+  m.属性设置输入[5][10] = "20";  // 快捷栏纹章 属强: dungeon
+  m.属性设置输入[13][0] = "10";  // 徽力智
+  m.属性设置输入[14][0] = "7";   // 徽三攻
+  m.属性设置输入[6][3] = "5";    // 白字
+  m.属性设置输入[15][4] = "2";   // 终伤
   collect();
   EXPECT_DOUBLE_EQ(r.进图力量, 140);
   EXPECT_DOUBLE_EQ(r.进图物理攻击力, 30);
@@ -321,8 +321,10 @@ TEST(自选套装, CountsSecondarySetsAndOnlyExistingThresholds) {
 
 TEST(解析实数Test, OnlyFiniteDecimalNumbers) {
   double v = 0;
-  for (const char* ok : {"0", "-1.5", "+2", ".5", "5.", "1e3", " 7 "}) EXPECT_TRUE(解析实数(ok, v)) << ok;
-  for (const char* bad : {"", " ", "nan", "NaN", "inf", "infinity", "1e999", "0x1p3", "1,5", "--1", "1-", "e"})
+  for (const char* ok : {"0", "-1.5", "+2", ".5", "5.", "1e3", " 7 "})
+    EXPECT_TRUE(解析实数(ok, v)) << ok;
+  for (const char* bad :
+       {"", " ", "nan", "NaN", "inf", "infinity", "1e999", "0x1p3", "1,5", "--1", "1-", "e"})
     EXPECT_FALSE(解析实数(bad, v)) << bad;
 }
 
