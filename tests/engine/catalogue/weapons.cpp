@@ -450,7 +450,7 @@ TEST(武器效果, 所测职业与所写技能在职业中存在) {
   for (const char* job : {"战斗法师", "极诣剑影", "垂迹驱魔师", "真龙星君", "神龙天女"})
     EXPECT_TRUE(classes.count(job)) << job;
 
-  // The skills whose job-specific numbers the two weapons set, in the jobs that wield them.
+  // The skills whose job's own numbers the two weapons set, in the jobs that wield them.
   struct 行 {
     const char* 职业;
     const char* 技能;
