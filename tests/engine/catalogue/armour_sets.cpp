@@ -397,5 +397,45 @@ TEST(防具套装, FiveForgottenPiecesWithTheirBonuses) {
     EXPECT_EQ(r.技能栏[技位(lv)].等级 - before.技能栏[技位(lv)].等级, gain) << lv;
 }
 
+// Every option of every mythic is read by its effect: the best and the worst offered value give
+// different records (a label wired to the wrong choice field or to none shows up here). The rest
+// of the mythic's set is worn, since some options only count beside another piece.
+std::vector<double> 快照(const 角色属性& r) {
+  std::vector<double> v = {r.百分比力智, r.百分比三攻, r.伤害增加,   r.附加伤害,   r.属性附加,
+                           r.暴击伤害,   r.最终伤害,   r.技能攻击力, r.持续伤害,   r.力量,
+                           r.智力,       r.物理攻击力, r.魔法攻击力, r.独立攻击力, r.火属性强化,
+                           r.冰属性强化, r.光属性强化, r.暗属性强化};
+  for (int p = 0; p < r.技能数; ++p)
+    v.insert(v.end(),
+             {double(r.技能栏[p].等级), r.技能栏[p].CD, r.技能栏[p].恢复, r.技能栏[p].倍率});
+  return v;
+}
+
+TEST(神话选项, EveryOptionChangesItsItem) {
+  const 职业定义 job = 等级职业("神话选项测试职业");
+  for (int pos : C().神话位置) {
+    const 装备& e = C()[pos];
+    for (int j = 0; j < 4; ++j) {
+      if (e.属性描述[j] == "无") continue;
+      SCOPED_TRACE(e.名称 + " " + e.属性描述[j]);
+      const int last = static_cast<int>(神话选项文本(e.属性描述[j], e.属性范围[j]).size()) - 1;
+      std::array<角色属性, 2> rs = {测试::记录(job, &C()), 测试::记录(job, &C())};
+      rs[1].神话选择[e.神话序号][j] = static_cast<std::uint8_t>(last);
+      std::array<std::int16_t, 部位数> slots;
+      slots.fill(-1);
+      for (const 装备& o : C().装备列表)
+        if (o.所属套装 == e.所属套装 && o.品质 == Quality::史诗 && o.部位 != e.部位)
+          slots[o.部位] = o.位置;
+      slots[e.部位] = static_cast<std::int16_t>(e.位置);
+      for (auto& r : rs) {
+        r.穿戴装备(slots, nullptr, 0);
+        if (e.城镇属性) e.城镇属性(r, e);
+        if (e.进图属性) e.进图属性(r, e);
+      }
+      EXPECT_NE(快照(rs[0]), 快照(rs[1]));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ostwyn

@@ -375,5 +375,25 @@ TEST(效果词汇, NamesResolveOnceAndUnknownNamesAreLoud) {
   EXPECT_THROW(效果::套装位("天命无常[4]"), std::logic_error);
 }
 
+// Every hook of every record runs on a record wearing that item (or nothing, for set bonuses):
+// a name an effect misspells fails here rather than silently switching the effect off.
+TEST(效果词汇, EveryHookRuns) {
+  const 职业定义 j = 小职业("全目录测试职业");
+  for (const 装备& e : C().装备列表) {
+    角色属性 r = 测试::记录(j, &C());
+    std::array<std::int16_t, 部位数> slots;
+    slots.fill(-1);
+    slots[e.部位] = static_cast<std::int16_t>(e.位置);
+    r.穿戴装备(slots, nullptr, 0);
+    for (装备效果 f : {e.城镇属性, e.进图属性, e.其它属性})
+      if (f) EXPECT_NO_THROW(f(r, e)) << e.名称;
+  }
+  for (const 套装效果& s : C().套装列表) {
+    角色属性 r = 测试::记录(j, &C());
+    for (套装效果钩子 f : {s.城镇属性, s.进图属性, s.其它属性})
+      if (f) EXPECT_NO_THROW(f(r, s)) << s.名称 << s.件数;
+  }
+}
+
 }  // namespace
 }  // namespace ostwyn
