@@ -10,17 +10,18 @@ namespace ostwyn {
 
 namespace {
 
+void 发送(CalcData& d) {
+  if (d.已评估) d.已评估->store(d.evaluated, std::memory_order_relaxed);
+  if (d.results.empty()) return;
+  if (d.minheap_queue) d.minheap_queue->put(std::move(d.results));
+  d.results = {};
+  d.results.reserve(批量传回的结果数);
+}
+
+// The walks' sink: the cancel check, then one evaluation.
 struct 评估 {
   CalcData& d;
   角色属性 work;
-
-  void 发送() {
-    if (d.已评估) d.已评估->store(d.evaluated, std::memory_order_relaxed);
-    if (d.results.empty()) return;
-    if (d.minheap_queue) d.minheap_queue->put(std::move(d.results));
-    d.results = {};
-    d.results.reserve(批量传回的结果数);
-  }
 
   bool operator()(const 装备组& outfit, const std::int16_t* labels, int n, std::int16_t marker,
                   std::int64_t idx) {
@@ -28,27 +29,32 @@ struct 评估 {
       d.已取消 = true;
       return false;
     }
-    work = d.角色属性A;
-    work.穿戴装备(outfit, labels, n);
-    work.装备属性计算();
-    应用辟邪玉(work, d.应用的辟邪玉列表);
-    const double v = work.伤害计算();
-    结果行& r = d.results.emplace_back();
-    r.值 = v;
-    r.装备 = work.装备栏;
-    r.套装数 = static_cast<std::uint8_t>(std::min<int>(work.套装数, 标签上限));
-    for (int i = 0; i < r.套装数; ++i) r.套装[i] = work.套装栏[i];
-    r.百变怪 = marker;
-    ++d.evaluated;
-    if (d.results.size() >= static_cast<size_t>(批量传回的结果数)) {
-      if (d.进度序号) d.进度序号->store(idx, std::memory_order_relaxed);
-      发送();
-    }
+    if (calc_damage(outfit, labels, n, marker, d, work) && d.进度序号)
+      d.进度序号->store(idx, std::memory_order_relaxed);
     return true;
   }
 };
 
 }  // namespace
+
+bool calc_damage(const 装备组& outfit, const std::int16_t* labels, int n, std::int16_t marker,
+                 CalcData& d, 角色属性& work) {
+  work = d.角色属性A;
+  work.穿戴装备(outfit, labels, n);
+  work.装备属性计算();
+  应用辟邪玉(work, d.应用的辟邪玉列表);
+  const double v = work.伤害计算();
+  结果行& r = d.results.emplace_back();
+  r.值 = v;
+  r.装备 = work.装备栏;
+  r.套装数 = static_cast<std::uint8_t>(std::min<int>(work.套装数, 标签上限));
+  for (int i = 0; i < r.套装数; ++i) r.套装[i] = work.套装栏[i];
+  r.百变怪 = marker;
+  ++d.evaluated;
+  if (d.results.size() < static_cast<size_t>(批量传回的结果数)) return false;
+  发送(d);
+  return true;
+}
 
 void calc_core(CalcData& d) {
   d.results.clear();
@@ -59,7 +65,7 @@ void calc_core(CalcData& d) {
     calc_single_mode(d, eval);
   else
     calc_speed_and_set_mode(d, eval);
-  eval.发送();
+  发送(d);
 }
 
 }  // namespace ostwyn

@@ -77,6 +77,11 @@ struct CalcData {
 void pre_calc_needed_data(CalcData& d);
 // The work function of a task: derive, walk, evaluate, send the batches.
 void calc_core(CalcData& d);
+// One outfit on `work` (a scratch record overwritten with a copy of the prepared one): dress,
+// equipment effects, jades, damage; the row is appended and the batch sent once it holds
+// 批量传回的结果数 rows. True when a batch was sent.
+bool calc_damage(const 装备组& outfit, const std::int16_t* labels, int n, std::int16_t marker,
+                 CalcData& d, 角色属性& work);
 
 // Thrown when an outfit needs a set bonus or set piece the catalogue lacks: it fails the task.
 struct 查找错误 : std::runtime_error {

@@ -7,8 +7,19 @@
 namespace ostwyn {
 
 void 结果队列::put(std::vector<结果行>&& batch) {
+  std::function<void()> notify;
+  {
+    std::lock_guard<std::mutex> lk(m_);
+    q_.push_back(std::move(batch));
+    if (threshold_ > 0 && q_.size() == threshold_) notify = notify_;
+  }
+  if (notify) notify();
+}
+
+void 结果队列::set_backlog_notify(std::size_t threshold, std::function<void()> notify) {
   std::lock_guard<std::mutex> lk(m_);
-  q_.push_back(std::move(batch));
+  threshold_ = threshold;
+  notify_ = std::move(notify);
 }
 
 bool 结果队列::take_all(std::deque<std::vector<结果行>>& out) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ inline constexpr int 堆大小上限 = 100;
 class 结果队列 {
  public:
   void put(std::vector<结果行>&& batch);
+  // Called (outside the lock) when a put makes `threshold` batches wait: the draining thread
+  // then drains early, so the rows waiting between two regular passes stay bounded.
+  void set_backlog_notify(std::size_t threshold, std::function<void()> notify);
   // Moves every waiting batch into `out` (appended); false when none was waiting.
   bool take_all(std::deque<std::vector<结果行>>& out);
   std::size_t qsize() const;
@@ -26,6 +30,8 @@ class 结果队列 {
  private:
   mutable std::mutex m_;
   std::deque<std::vector<结果行>> q_;
+  std::size_t threshold_ = 0;
+  std::function<void()> notify_;
 };
 
 // Keeps the `length` greatest rows. Once full, a row costs one comparison with the smallest kept

@@ -72,6 +72,11 @@ std::string 组合数量文本(std::int64_t count) {
   return t + unit[k];
 }
 
+std::string 组合数量计算(const 装备目录& cat, const std::vector<std::uint8_t>& 选择, int mode, int x) {
+  const std::int64_t n = 组合数量(cat, 选择, mode);
+  return x == 1 ? std::to_string(n) : 组合数量文本(n);
+}
+
 bool 神话数量判断(const 装备目录& cat, const std::vector<std::uint8_t>& 选择) {
   const size_t n = std::min(cat.装备列表.size(), 选择.size());
   for (size_t p = 0; p < n; ++p)

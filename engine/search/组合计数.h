@@ -20,6 +20,8 @@ std::int64_t 组合数量(const 装备目录& cat, const std::vector<std::uint8_
 // Its text: up to 9999 the number, else divided by 10000 up to three times with "万", "亿",
 // "万亿", rounded to two decimals and written with one or two (2.0万, 1.23亿).
 std::string 组合数量文本(std::int64_t count);
+// The mode choice's count: x = 1 the number as text, x = 0 the display text.
+std::string 组合数量计算(const 装备目录& cat, const std::vector<std::uint8_t>& 选择, int mode, int x = 0);
 // True when no mythic item is marked.
 bool 神话数量判断(const 装备目录& cat, const std::vector<std::uint8_t>& 选择);
 

@@ -104,7 +104,10 @@ class 驱动 {
       失败(result, "calculation failed: unknown error");
     }
     finished_ = true;
-    wake_.notify_all();
+    {
+      std::lock_guard lk(wake_->m);
+      wake_->cv.notify_all();
+    }
     if (drainer.joinable()) {
       // The driver failed part-way: keep whatever rows did arrive.
       drainer.join();
@@ -143,8 +146,12 @@ class 驱动 {
   计算输入 in_;
   计算回调 cb_;
   std::atomic<bool> finished_{false};
-  std::mutex wake_m_;
-  std::condition_variable wake_;
+  // Shared with the result queue's backlog notice, which a task may still hold after the driver.
+  struct 唤醒 {
+    std::mutex m;
+    std::condition_variable cv;
+  };
+  std::shared_ptr<唤醒> wake_ = std::make_shared<唤醒>();
   std::unique_ptr<行排序> order_;
   std::shared_ptr<结果队列> queue_;
   std::unique_ptr<MinHeapWithQueue> heap_;
@@ -152,6 +159,8 @@ class 驱动 {
   std::vector<std::string> drain_errors_;
   std::atomic<int> produced_{0};
   std::atomic<bool> callbacks_failed_{false};
+  bool report_due_ = false;  // draining side only
+  static constexpr std::size_t kBacklog = 2000;  // batches (200,000 rows, about 11 MB)
 
   void 失败(计算结果& r, const std::string& what) {
     OSTWYN_ERROR("calc#{}: {}", s_->calc_index, what);
@@ -167,6 +176,10 @@ class 驱动 {
     queue_ = std::make_shared<结果队列>();
     heap_ = std::make_unique<MinHeapWithQueue>(cat, order_.get(), in_.神话排名, queue_.get());
     heap_->start_time = s_->start;
+    queue_->set_backlog_notify(kBacklog, [w = wake_] {
+      std::lock_guard lk(w->m);
+      w->cv.notify_all();
+    });
     drainer = std::thread([this] { 排空线程(); });
 
     const int mode = in_.mode_index;
@@ -229,7 +242,10 @@ class 驱动 {
     }
     ticket_wait();
     finished_ = true;
-    wake_.notify_all();
+    {
+      std::lock_guard lk(wake_->m);
+      wake_->cv.notify_all();
+    }
     const double used = std::chrono::duration<double>(Clock::now() - s_->start).count();
     OSTWYN_WARN("所有工作线程均已完成计算，总计用时={}", format_time(used));
     drainer.join();
@@ -267,9 +283,19 @@ class 驱动 {
     try {
       while (!finished_) {
         汇报("try_fetch_result_in_background");
-        排空一次();
-        std::unique_lock lk(wake_m_);
-        wake_.wait_for(lk, std::chrono::milliseconds(500), [&] { return finished_.load(); });
+        排空一次(true);
+        // Sleep 0.5 s, but drain early (without a report) whenever a large backlog waits: at
+        // millions of rows a second half a second of rows would be hundreds of megabytes.
+        const auto tick = Clock::now() + std::chrono::milliseconds(500);
+        while (!finished_) {
+          std::unique_lock lk(wake_->m);
+          const bool early = wake_->cv.wait_until(lk, tick, [&] {
+            return finished_.load() || queue_->qsize() >= kBacklog;
+          });
+          lk.unlock();
+          if (!early || finished_) break;
+          排空一次(false);
+        }
       }
     } catch (const std::exception& e) {
       记录排空错误(std::string("draining failed: ") + e.what());
@@ -286,18 +312,22 @@ class 驱动 {
 
   // One pass over the waiting batches. The periodic report is issued once per pass at most: at
   // millions of rows a second a report per 100 rows would flood the log and the window.
-  void 排空一次() {
+  // `report`: a regular pass, which issues the periodic report when one is due (an early pass
+  // only carries the due report over to the next regular one).
+  void 排空一次(bool report = true) {
     std::deque<std::vector<结果行>> batches;
-    bool due = false;
     while (queue_->take_all(batches)) {
       for (const auto& b : batches)
         for (const auto& r : b) {
           heap_->add(r);
-          if (++heap_->processed_result_count % 100 == 0) due = true;
+          if (++heap_->processed_result_count % 100 == 0) report_due_ = true;
         }
       batches.clear();
     }
-    if (due) 汇报("try_fetch_result periodly report");
+    if (report && report_due_) {
+      report_due_ = false;
+      汇报("try_fetch_result periodly report");
+    }
   }
 
   void 汇报(const char* message) {

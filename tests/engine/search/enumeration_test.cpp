@@ -384,6 +384,19 @@ TEST(Counts, SingleModeTriplesAllowAtMostOneMythic) {
   EXPECT_EQ(组合计算(m.cat, f, 0), 0);
 }
 
+TEST(Counts, ModeTextsFollowTheSelection) {
+  auto m = 建目录(1);
+  auto f = 三主套(*m);
+  for (auto s : {"深渊窥视者", "黑魔法探求者", "地狱求道者"}) 标记套装(*m, f, s, false);
+  EXPECT_EQ(组合数量计算(m->cat, f, 0), "20");
+  EXPECT_EQ(组合数量计算(m->cat, f, 1), "20");
+  标记套装(*m, f, "天堂舞姬", false);
+  EXPECT_EQ(组合数量计算(m->cat, f, 0, 1), "40");
+  EXPECT_EQ(组合数量计算(m->cat, f, 1, 1), "120");
+  std::fill(f.begin(), f.end(), 0);
+  for (int mode = 0; mode < 3; ++mode) EXPECT_EQ(组合数量计算(m->cat, f, mode), "0");
+}
+
 TEST(Counts, DisplayTexts) {
   const std::vector<std::pair<std::int64_t, std::string>> cases = {
       {0, "0"}, {9999, "9999"}, {12345, "1.23万"}, {20000, "2.0万"}, {123456789, "1.23亿"},

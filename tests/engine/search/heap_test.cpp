@@ -146,3 +146,18 @@ TEST(CountText, ButtonCounts) {
       {123456789, "12345.68万"}};
   for (const auto& [n, t] : cases) EXPECT_EQ(数量显示(n), t) << n;
 }
+
+TEST(ResultQueue, BacklogNoticeFiresOnceWhenTheThresholdIsReached) {
+  结果队列 q;
+  int notices = 0;
+  q.set_backlog_notify(3, [&] { ++notices; });
+  for (int i = 0; i < 5; ++i) q.put(std::vector<结果行>(1));
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(q.qsize(), 5u);
+  std::deque<std::vector<结果行>> out;
+  EXPECT_TRUE(q.take_all(out));
+  EXPECT_EQ(out.size(), 5u);
+  EXPECT_FALSE(q.take_all(out));
+  for (int i = 0; i < 3; ++i) q.put(std::vector<结果行>(1));
+  EXPECT_EQ(notices, 2);
+}
