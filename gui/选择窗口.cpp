@@ -182,12 +182,17 @@ void 选择窗口::打开链接(const QStringList& 地址) {
       OSTWYN_WARN("拒绝打开链接 {}: {}", a.toStdString(), c.原因);
       continue;
     }
-    const QUrl url = c.是文件 ? QUrl::fromLocalFile(q(c.目标)) : QUrl(q(c.目标), QUrl::StrictMode);
-    if (!url.isValid()) {
+    // Tolerant parsing keeps addresses with Chinese paths; the scheme is checked again after it.
+    const QUrl url =
+        c.是文件 ? QUrl::fromLocalFile(q(c.目标)) : QUrl(q(c.目标), QUrl::TolerantMode);
+    const bool web = url.scheme() == "http" || url.scheme() == "https";
+    if (!url.isValid() || (!c.是文件 && (!web || url.host().isEmpty()))) {
       OSTWYN_WARN("拒绝打开链接 {}: 地址无效", a.toStdString());
       continue;
     }
-    QDesktopServices::openUrl(url);
+    if (!QDesktopServices::openUrl(url)) {
+      OSTWYN_WARN("无法打开链接 {}: 没有可用的打开程序", a.toStdString());
+    }
   }
 }
 

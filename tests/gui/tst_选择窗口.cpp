@@ -1,5 +1,7 @@
 // The selection window on the offscreen platform: its grid, badges, tooltips, link buttons and the
 // version choice, answered by a timer that clicks the real modal box.
+#include <spdlog/sinks/ostream_sink.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,7 +16,9 @@
 #include <QtTest>
 #include <functional>
 #include <set>
+#include <sstream>
 
+#include "common/logging.h"
 #include "jobs/registry.h"
 #include "消息框.h"
 #include "窗口工厂.h"
@@ -260,11 +264,28 @@ class SelectionWindowTest : public QObject {
   }
 
   void linksRefuseWhatIsNotAPageOrAFile() {
+    std::ostringstream records;
+    const auto saved = logging::日志()->sinks();
+    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(records);
+    sink->set_pattern("%l|%v");
+    logging::日志()->sinks() = {sink};
     window->打开链接({"/bin/sh", "mailto:someone@example.org", "ResourceFiles",
-                      "https://example.org/x", "ResourceFiles/README.md"});
-    QCOMPARE(urls.opened.size(), 2);
+                      "https://example.org/x", "ResourceFiles/README.md",
+                      "https://zh.example.org/wiki/搭配", "javascript:alert(1)"});
+    QCOMPARE(urls.opened.size(), 3);
     QCOMPARE(urls.opened[0], QUrl("https://example.org/x"));
     QVERIFY(urls.opened[1].toLocalFile().endsWith("ResourceFiles/README.md"));
+    QCOMPARE(urls.opened[2].host(), QString("zh.example.org"));
+    QCOMPARE(urls.opened[2].path(), QString("/wiki/搭配"));
+    logging::日志()->sinks() = saved;
+    // One WARNING record per refused address.
+    const std::string text = records.str();
+    int refused = 0;
+    for (auto at = text.find("warning|拒绝打开链接"); at != std::string::npos;
+         at = text.find("warning|拒绝打开链接", at + 1)) {
+      ++refused;
+    }
+    QCOMPARE(refused, 4);
   }
 
   void singleVersionOpensDirectly() {
