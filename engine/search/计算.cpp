@@ -363,6 +363,16 @@ std::optional<消息> 计算检查(const 计算输入& in) {
   return std::nullopt;
 }
 
+std::optional<消息> 无结果消息(const 计算结果& r) {
+  if (!r.排行数据.empty()) return std::nullopt;
+  return 消息{"计算错误", "无有效组合"};
+}
+
+std::optional<消息> 失败任务消息(const 计算结果& r) {
+  if (r.failed_tasks <= 0) return std::nullopt;
+  return 消息{"警告", "有" + std::to_string(r.failed_tasks) + "个计算任务失败，排行可能不完整"};
+}
+
 std::vector<任务范围> 任务划分(std::int64_t total, int tasks) {
   std::vector<任务范围> out;
   if (tasks <= 0 || total <= 0) return out;

@@ -78,6 +78,12 @@ struct 计算回调 {
 //  - no combination in the mode:             ("错误", "无有效组合，请更换模式或重新选择装备")
 std::optional<消息> 计算检查(const 计算输入& in);
 
+// After a calculation: ("计算错误", "无有效组合") when the ranking is empty.
+std::optional<消息> 无结果消息(const 计算结果& r);
+// After the result has opened: ("警告", "有N个计算任务失败，排行可能不完整") when tasks failed, so
+// that a failure is never shown as a complete result.
+std::optional<消息> 失败任务消息(const 计算结果& r);
+
 // Task i's inclusive running-index range when total candidates go to `tasks` tasks.
 struct 任务范围 {
   std::int64_t start, end;

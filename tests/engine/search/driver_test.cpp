@@ -131,6 +131,10 @@ TEST(Driver, AFailingTaskIsCountedAndTheCalculationStillCompletes) {
   EXPECT_EQ(r.tasks, 4);
   EXPECT_FALSE(r.排行数据.empty());  // the other tasks' rows arrived
   EXPECT_FALSE(r.partial);
+  const auto warn = 失败任务消息(r);
+  ASSERT_TRUE(warn.has_value());
+  EXPECT_EQ(warn->first, "警告");
+  EXPECT_NE(warn->second.find("1个"), std::string::npos);
 }
 
 TEST(Driver, AFailureBeforeAnyTaskStillRunsTheCompletion) {
@@ -221,6 +225,8 @@ TEST(Driver, SingleModeWithOnlyMythicsInTwoOfTheMythicSlotsQueuesNothing) {
   auto r = 同步计算(std::move(in));
   EXPECT_EQ(r.tasks, 0);
   EXPECT_TRUE(r.排行数据.empty());
+  EXPECT_EQ(无结果消息(r), (消息{"计算错误", "无有效组合"}));
+  EXPECT_FALSE(失败任务消息(r).has_value());
   EXPECT_TRUE(r.错误.empty());
 }
 
