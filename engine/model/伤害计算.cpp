@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/rounding.h"
+#include "model/技能摘要.h"
 #include "model/角色属性.h"
 
 namespace ostwyn {
@@ -68,7 +69,7 @@ void 作用于目标(角色属性& r, int p, const 目标& t, 倍率钩子 hook,
   };
   if (list.kind == 目标列表::种类::所有) {
     for (int q = 0; q < r.技能数; ++q)
-      if (r.定义(q).是否有伤害) apply(q);
+      if (摘要::有伤害(r, q)) apply(q);
   } else {
     for (auto q : list.位置) apply(q);
   }
@@ -101,6 +102,7 @@ namespace 共享 {
 
 void CD倍率计算(角色属性& r) {
   for (int p = 0; p < r.技能数; ++p) {
+    if (!摘要::有冷却(r, p)) continue;
     const 技能定义& d = r.定义(p);
     for (int k = 0; k < 3; ++k) {
       const 目标列表& t = d.冷却关联技能[k];
@@ -119,6 +121,7 @@ void 被动倍率计算(角色属性& r) {
     r.进图智力 += 刀魂之卡赞数据[r.刀魂之卡赞];
   }
   for (int p = 0; p < r.技能数; ++p) {
+    if (!摘要::有加成(r, p) && r.技能栏[p].关联覆盖 == -1) continue;
     const 技能定义& d = r.定义(p);
     for (int k = 0; k < 3; ++k) {
       const 目标 t = 加成目标(r, p, k);
@@ -175,8 +178,7 @@ double 伤害计算(角色属性& r, int x, std::vector<double>* 明细) {
   if (明细模式) 明细->assign(4 * static_cast<std::size_t>(r.技能数), 0.0);
   double 总 = 0;
   for (int p = 0; p < r.技能数; ++p) {
-    const 技能定义& d = r.定义(p);
-    if (!d.是否有伤害) continue;
+    if (!摘要::有伤害(r, p)) continue;
     const 技能状态& s = r.技能栏[p];
     double n = 0;
     if (s.次数输入 == -1) {

@@ -40,6 +40,7 @@ namespace ostwyn {
   r.职业字段 = 职业字段默认;
   r.技能数 = static_cast<std::uint8_t>(技能列表.size());
   for (std::size_t i = 0; i < 技能列表.size(); ++i) r.技能栏[i] = 技能列表[i].初值;
+  填写技能摘要(r);
   return r;
 }
 

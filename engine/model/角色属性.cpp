@@ -7,6 +7,7 @@
 
 #include "catalogue/装备.h"
 #include "common/rounding.h"
+#include "model/技能摘要.h"
 #include "model/装备函数.h"
 
 namespace ostwyn {
@@ -28,6 +29,18 @@ void 角色属性::穿戴装备(const std::array<std::int16_t, 部位数>& 装�
                         int 套装个数) {
   if (套装个数 < 0 || 套装个数 > 最大套装数)
     throw std::length_error("穿戴装备: " + std::to_string(套装个数) + " set bonuses exceed the record's room");
+  // A position outside the catalogue is a lookup failure of this evaluation, never a read
+  // past the tables.
+  if (装备库 != nullptr) {
+    const int items = static_cast<int>(装备库->装备列表.size());
+    const int bonuses = static_cast<int>(装备库->套装列表.size());
+    for (int i = 0; i < 部位数; ++i)
+      if (装备[i] < -1 || 装备[i] >= items)
+        throw std::out_of_range("穿戴装备: no item at catalogue position " + std::to_string(装备[i]));
+    for (int i = 0; i < 套装个数; ++i)
+      if (套装[i] < 0 || 套装[i] >= bonuses)
+        throw std::out_of_range("穿戴装备: no set bonus at position " + std::to_string(套装[i]));
+  }
   装备栏 = 装备;
   套装数 = static_cast<std::uint8_t>(套装个数);
   套装位.reset();
@@ -72,23 +85,21 @@ void 角色属性::单技能等级加成(int 技能名号id, int lv) {
 
 void 角色属性::技能冷却缩减(int min, int max, double x) {
   for (int p = 0; p < 技能数; ++p) {
-    const 技能定义& d = 定义(p);
-    if (d.是否有伤害 && min <= d.所在等级 && d.所在等级 <= max) 技能栏[p].CD *= 1 - x;
+    const int lv = 摘要::所在等级(*this, p);
+    if (摘要::有伤害(*this, p) && min <= lv && lv <= max) 技能栏[p].CD *= 1 - x;
   }
 }
 
 void 角色属性::技能恢复加成(int min, int max, double x) {
   for (int p = 0; p < 技能数; ++p) {
-    const 技能定义& d = 定义(p);
-    if (d.是否有伤害 && min <= d.所在等级 && d.所在等级 <= max) 技能栏[p].恢复 += x;
+    const int lv = 摘要::所在等级(*this, p);
+    if (摘要::有伤害(*this, p) && min <= lv && lv <= max) 技能栏[p].恢复 += x;
   }
 }
 
 void 角色属性::技能倍率加成(int lv, double x) {
-  for (int p = 0; p < 技能数; ++p) {
-    const 技能定义& d = 定义(p);
-    if (d.是否有伤害 && d.所在等级 == lv) 技能栏[p].倍率 *= 1 + x;
-  }
+  for (int p = 0; p < 技能数; ++p)
+    if (摘要::有伤害(*this, p) && 摘要::所在等级(*this, p) == lv) 技能栏[p].倍率 *= 1 + x;
 }
 
 void 角色属性::单技能修改(int 技能名号id, double 倍率, double CD) {
@@ -101,7 +112,7 @@ void 角色属性::单技能修改(int 技能名号id, double 倍率, double CD)
 void 角色属性::加算冷却计算() {
   const double f = 1 - 加算冷却缩减;
   for (int p = 0; p < 技能数; ++p)
-    if (定义(p).是否有伤害) 技能栏[p].CD *= f;
+    if (摘要::有伤害(*this, p)) 技能栏[p].CD *= f;
 }
 
 double 角色属性::等效百分比(int p) const {
@@ -140,6 +151,25 @@ double 角色属性::站街魔法攻击力倍率() const {
 }
 double 角色属性::站街独立攻击力倍率() const {
   return round_decimals(显示倍率积(*this, &技能定义::独立攻击力倍率), 5);
+}
+
+void 填写技能摘要(角色属性& r) {
+  r.摘要有效 = r.job != nullptr;
+  for (int p = 0; p < r.技能数 && r.摘要有效; ++p) {
+    const 技能定义& d = r.定义(p);
+    std::uint8_t f = 0;
+    if (d.是否有伤害) f |= 技能标志_有伤害;
+    if (d.是否主动) f |= 技能标志_主动;
+    for (const auto& t : d.关联技能)
+      if (t.kind != 目标列表::种类::无) f |= 技能标志_加成;
+    for (const auto& t : d.冷却关联技能)
+      if (t.kind != 目标列表::种类::无) f |= 技能标志_冷却;
+    r.技能标志[p] = f;
+    // A value that does not fit a byte leaves the record on the definitions.
+    if (d.所在等级 < 0 || d.所在等级 > 255 || d.等级上限 < 0 || d.等级上限 > 255) r.摘要有效 = false;
+    r.技能所在等级[p] = static_cast<std::uint8_t>(d.所在等级);
+    r.技能等级上限[p] = static_cast<std::uint8_t>(d.等级上限);
+  }
 }
 
 namespace 共享 {
@@ -234,10 +264,11 @@ void 技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, d
   if (r.远古记忆 > 0 && minLv <= 15 && 15 <= maxLv) r.远古记忆 = std::min(20, r.远古记忆 + n);
   if (r.刀魂之卡赞 > 0 && minLv <= 5 && 5 <= maxLv) r.刀魂之卡赞 = std::min(20, r.刀魂之卡赞 + n);
   for (int p = 0; p < r.技能数; ++p) {
-    const 技能定义& d = r.定义(p);
-    if (d.所在等级 < minLv || d.所在等级 > maxLv) continue;
-    if (仅主动 && !d.是否主动) continue;
-    等级加成(d, r.技能栏[p], n);
+    const int at = 摘要::所在等级(r, p);
+    if (at < minLv || at > maxLv) continue;
+    if (仅主动 && !摘要::主动(r, p)) continue;
+    技能状态& s = r.技能栏[p];
+    if (s.等级 != 0) s.等级 = static_cast<std::int16_t>(std::max(std::min(摘要::等级上限(r, p), s.等级 + n), 0));
   }
 }
 

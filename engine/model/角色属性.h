@@ -93,6 +93,14 @@ struct 角色属性 {
 
   double 伤害指数 = 0.0;
 
+  // Per-skill summary of the definitions (flags 技能标志_*, learned level, level cap), written by
+  // 职业定义::新记录 / 填写技能摘要 so that the hot loops read one cache line instead of every
+  // definition. 摘要有效 false (a record built by hand): the operations read the definitions.
+  std::array<std::uint8_t, 最大技能数> 技能标志{};
+  std::array<std::uint8_t, 最大技能数> 技能所在等级{};
+  std::array<std::uint8_t, 最大技能数> 技能等级上限{};
+  bool 摘要有效 = false;
+
   std::uint8_t 技能数 = 0;
   std::array<技能状态, 最大技能数> 技能栏{};
 
@@ -152,6 +160,14 @@ struct 角色属性 {
   double 等效百分比(int p) const;  // the job's or the shared computation, at the worn weapon
   double 等效CD(int p) const;
 };
+
+// Bits of 角色属性::技能标志.
+inline constexpr std::uint8_t 技能标志_有伤害 = 1;
+inline constexpr std::uint8_t 技能标志_主动 = 2;
+inline constexpr std::uint8_t 技能标志_加成 = 4;  // some 关联技能 list is not ["无"] (or a link may be set)
+inline constexpr std::uint8_t 技能标志_冷却 = 8;  // some 冷却关联技能 list is not ["无"]
+// Fills the summary from r.job's definitions (职业定义::新记录 calls it).
+void 填写技能摘要(角色属性& r);
 
 // The shared versions of every replaceable operation; job replacements call them.
 namespace 共享 {

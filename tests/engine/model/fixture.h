@@ -42,7 +42,8 @@ inline void 解析(职业定义& j) {
 }
 
 // A record of a hand-built job, the way a job's record constructor starts it.
-inline 角色属性 记录(const 职业定义& j, const 装备目录* cat = nullptr) {
+// With 摘要 false the record has no skill summary and every operation reads the definitions.
+inline 角色属性 记录(const 职业定义& j, const 装备目录* cat = nullptr, bool 摘要 = true) {
   角色属性 r;
   r.job = &j;
   r.装备库 = cat;
@@ -61,6 +62,7 @@ inline 角色属性 记录(const 职业定义& j, const 装备目录* cat = null
   r.刀魂之卡赞 = j.刀魂之卡赞;
   r.技能数 = static_cast<std::uint8_t>(j.技能列表.size());
   for (std::size_t i = 0; i < j.技能列表.size(); ++i) r.技能栏[i] = j.技能列表[i].初值;
+  if (摘要) 填写技能摘要(r);
   return r;
 }
 

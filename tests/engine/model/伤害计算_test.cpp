@@ -77,6 +77,33 @@ TEST(伤害计算, TotalsDetailListAndShares) {
   EXPECT_EQ(other.伤害计算(2), 0.0);
 }
 
+// Records built without the skill summary read the definitions and must come out the same.
+TEST(伤害计算, SummaryAndDefinitionsGiveTheSameEvaluation) {
+  职业定义 j = 剑客();
+  技能定义 狂暴 = 主动("狂暴", 35, 1, 100, 0, 20);
+  狂暴.关联技能[0] = 目标列表::所有();
+  狂暴.参数[0] = 1.5;
+  狂暴.加成倍率[0] = &线性加成;
+  j.技能列表.push_back(狂暴);
+  解析(j);
+  std::vector<double> out[2];
+  for (bool 摘要 : {true, false}) {
+    角色属性 r = 记录(j, nullptr, 摘要);
+    EXPECT_EQ(r.摘要有效, 摘要);
+    r.时间输入 = 60;
+    r.技能栏[6].关联覆盖 = 4;
+    r.技能等级加成(true, 1, 40, 2);
+    r.技能冷却缩减(20, 50, 0.1);
+    r.技能恢复加成(1, 30, 0.2);
+    r.技能倍率加成(50, 0.15);
+    r.加算冷却缩减 = 0.1;
+    r.伤害计算(1, &out[摘要]);
+    for (int p = 0; p < r.技能数; ++p) out[摘要].push_back(r.技能栏[p].等级);
+  }
+  EXPECT_EQ(out[0], out[1]);
+  EXPECT_GT(out[1][4 * 4 + 1], 0);
+}
+
 TEST(伤害计算, ConsumesItsRecordSoASecondRunCountsTwice) {
   const 职业定义 j = 剑客();
   角色属性 r = 记录(j);

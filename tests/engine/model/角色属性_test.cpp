@@ -302,5 +302,19 @@ TEST(穿戴装备, TooManySetBonusesIsRefused) {
   EXPECT_EQ(r.套装数, 最大套装数);
 }
 
+TEST(穿戴装备, PositionsOutsideTheCatalogueAreLookupFailures) {
+  const 职业定义 j = 杂技();
+  const 装备目录 cat = 测试目录();
+  角色属性 r = 记录(j, &cat);
+  穿戴 w;
+  w.slots[3] = static_cast<std::int16_t>(cat.装备列表.size());
+  EXPECT_THROW(r.穿戴装备(w.slots, nullptr, 0), std::out_of_range);
+  w.slots[3] = -1;
+  for (std::int16_t bad : {std::int16_t{-1}, static_cast<std::int16_t>(cat.套装列表.size())}) {
+    const std::int16_t sets[] = {0, bad};
+    EXPECT_THROW(r.穿戴装备(w.slots, sets, 2), std::out_of_range) << bad;
+  }
+}
+
 }  // namespace
 }  // namespace ostwyn
