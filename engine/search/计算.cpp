@@ -32,6 +32,7 @@ struct 任务进度 {
   std::atomic<std::int64_t> 已评估{0};
   std::atomic<bool> 结束{false};   // acknowledged (ran, failed or dropped)
   std::atomic<bool> 走完{false};   // the walk reached its end without cancel or failure
+  std::atomic<bool> 已运行{false};
 };
 
 }  // namespace
@@ -63,7 +64,11 @@ namespace {
 struct 任务票 {
   std::shared_ptr<计算句柄::状态> s;
   任务进度* t;
-  ~任务票() { s->确认(*t); }
+  ~任务票() {
+    // Dropped unrun (the pool shut down): its range is missing from the result.
+    if (!t->已运行.load() && !t->结束.load()) s->failed.fetch_add(1);
+    s->确认(*t);
+  }
 };
 
 计算进度 进度快照(const 计算句柄::状态& s, std::int64_t received) {
@@ -226,6 +231,7 @@ class 驱动 {
       auto ticket = std::shared_ptr<任务票>(new 任务票{s_, tp});
       auto st = s_;
       producer(*q, 任务{s_->calc_index, [d, ticket, st, tp]() {
+                          tp->已运行.store(true);
                           try {
                             calc_core(*d);
                           } catch (...) {

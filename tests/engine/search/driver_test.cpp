@@ -242,3 +242,17 @@ TEST(Driver, SingleModeRunsOverPrefixRanges) {
   ASSERT_EQ(r.排行数据.size(), 100u);
   for (const auto& row : r.排行数据) EXPECT_EQ(row.百变怪, 标记空);
 }
+
+TEST(Driver, TasksDroppedByAClosingPoolCountAsFailed) {
+  auto m = 建目录(2);
+  // A private pool whose queue is closed before any worker takes a task.
+  auto queue = std::make_shared<WorkQueue>();
+  auto saved = producer_data.work_queue;
+  producer_data.work_queue = queue;
+  queue->close();
+  auto r = 同步计算(请求(*m, 多套(*m, false), 0, 3));
+  producer_data.work_queue = saved;
+  EXPECT_EQ(r.tasks, 3);
+  EXPECT_EQ(r.failed_tasks, 3);
+  EXPECT_TRUE(r.排行数据.empty());
+}
