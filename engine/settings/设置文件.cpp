@@ -222,8 +222,11 @@ void 载入skill2(设置模型& m, const 职业定义& job, 行读取& r, 载入
   if (static_cast<int>(m.等级调整.size()) != n) throw 文件错误("模型的技能数不符");
   for (int k = 0; k < n; ++k) {
     const auto items = 等级调整项(job, k);
+    const int before = m.等级调整[k];
     m.等级调整[k] = r.序号(items.size());
-    if (std::stoi(items[m.等级调整[k]]) > 1) rep.消息.emplace_back("警告", 等级警告文本);
+    // The window marks a level choice when its index changes; a value above 1 also warns.
+    if (m.等级调整[k] != before && std::stoi(items[m.等级调整[k]]) > 1)
+      rep.消息.emplace_back("警告", 等级警告文本);
     const auto tp = TP项(job, k);
     if (!tp.empty()) m.TP输入[k] = r.序号(tp.size());
     const auto cnt = 次数项(job, k);

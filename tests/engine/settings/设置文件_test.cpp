@@ -261,6 +261,8 @@ TEST_F(设置文件Test, LevelAdjustAboveOneWarnsOncePerSkill) {
   ASSERT_EQ(rep.消息.size(), 2u);
   EXPECT_EQ(rep.消息[0].first, "警告");
   EXPECT_NE(rep.消息[0].second.find("学习等级"), std::string::npos);
+  // Loading the same values again changes no choice, so nothing is shown.
+  EXPECT_TRUE(load().消息.empty());
 }
 
 TEST_F(设置文件Test, ChoosingAnotherJadeStartsItsValuesAtTheMaximum) {
