@@ -17,8 +17,8 @@ constexpr double 属性门槛 = 22;
   throw 定义错误("职业定义错误：" + r.job->职业名称 + " 的技能「" + r.定义(p).名称 + "」" + what);
 }
 
-// The target list of hook k of skill p, with the awakening link in place of the first list.
-// Returns nullptr for ["无"]; `one` receives the single linked position.
+// The targets of hook k of skill p: a declared list, or the awakening link (one position) in
+// place of the first list; neither for ["无"].
 struct 目标 {
   const 目标列表* list = nullptr;  // 名单 or 所有
   int 单个 = -1;                   // awakening link: one position
