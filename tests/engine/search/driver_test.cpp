@@ -256,3 +256,17 @@ TEST(Driver, TasksDroppedByAClosingPoolCountAsFailed) {
   EXPECT_EQ(r.failed_tasks, 3);
   EXPECT_TRUE(r.排行数据.empty());
 }
+
+TEST(Driver, PeriodicReportIsIssuedAtMostOncePerDrainPass) {
+  auto m = 建目录(40);
+  int reports = 0;
+  计算回调 cb;
+  cb.update_remaining = [&](const std::string&) { ++reports; };
+  auto r = 同步计算(请求(*m, 多套(*m, true), 1, 2), cb);
+  ASSERT_GT(r.evaluated, 2000);
+  // Per regular pass (every 0.5 s) at most a background and a periodic report, plus the two
+  // final ones; a report per 100 rows would be more than 20 for a short run.
+  const int passes = 1 + static_cast<int>(r.seconds / 0.5);
+  EXPECT_LE(reports, 2 * passes + 3);
+  EXPECT_LT(2 * passes + 3, r.evaluated / 100) << "the run was too slow to tell";
+}
