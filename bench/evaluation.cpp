@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "catalogue/装备.h"
-#include "model/角色属性.h"
 #include "model/职业.h"
+#include "model/角色属性.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ struct Prepared {
 // Slots lo..hi from one set of epic pieces that covers all of them.
 void pick_set(const 装备目录& cat, int lo, int hi, std::array<std::int16_t, 部位数>& outfit) {
   for (const 装备& first : cat.装备列表) {
-    if (first.模式 != 0 || first.部位 != lo || first.品质 != Quality::史诗 || first.所属套装 == "无" ||
-        first.智慧产物)
+    if (first.模式 != 0 || first.部位 != lo || first.品质 != Quality::史诗 ||
+        first.所属套装 == "无" || first.智慧产物)
       continue;
     std::array<int, 部位数> found;
     found.fill(-1);
@@ -40,7 +40,8 @@ void pick_set(const 装备目录& cat, int lo, int hi, std::array<std::int16_t, 
     for (int s = lo; s <= hi; ++s) outfit[s] = static_cast<std::int16_t>(found[s]);
     return;
   }
-  throw std::runtime_error("no complete set for slots " + std::to_string(lo) + "-" + std::to_string(hi));
+  throw std::runtime_error("no complete set for slots " + std::to_string(lo) + "-" +
+                           std::to_string(hi));
 }
 
 Prepared prepare() {

@@ -69,7 +69,7 @@ double decimal_to_double(u128 q, int n, bool negative) {
   }
   const u128 big = static_cast<u128>(m) * kPow5[n];  // < 2^53 * 2^52
   const int shift = -(e + n);
-  if (shift <= 0) return x;  // already a whole number of 10^-n units
+  if (shift <= 0) return x;                        // already a whole number of 10^-n units
   if (shift >= 110) return negative ? -0.0 : 0.0;  // below half a unit (big < 2^105)
   const u128 q = big >> shift;
   const u128 rem = big - (q << shift);
@@ -86,7 +86,8 @@ double decimal_to_double(u128 q, int n, bool negative) {
 }  // namespace
 
 double round_decimals(double x, int n) {
-  if (n < 0 || n > kMaxDecimals) [[unlikely]] bad_decimals();
+  if (n < 0 || n > kMaxDecimals) [[unlikely]]
+    bad_decimals();
   const double p = kPow10[n];
   const double y = x * p;
   // Fast path: below 2^30 the product's rounding error is under 2^-23, so a fraction clearly

@@ -3,16 +3,16 @@
 #include <string>
 
 #include "catalogue/装备.h"
-#include "model/角色属性.h"
 #include "model/职业.h"
 #include "model/装备函数.h"
+#include "model/角色属性.h"
 
 namespace ostwyn {
 
 角色属性 职业定义::新记录() const {
   if (技能列表.size() > static_cast<std::size_t>(最大技能数))
-    throw 定义错误("职业定义错误：" + 职业名称 + " 有 " + std::to_string(技能列表.size()) + " 个技能，超过上限 " +
-                   std::to_string(最大技能数));
+    throw 定义错误("职业定义错误：" + 职业名称 + " 有 " + std::to_string(技能列表.size()) +
+                   " 个技能，超过上限 " + std::to_string(最大技能数));
   角色属性 r;
   r.job = this;
   r.装备库 = &目录();

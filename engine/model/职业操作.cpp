@@ -1,7 +1,7 @@
 #include <string>
 
-#include "model/角色属性.h"
 #include "model/职业.h"
+#include "model/角色属性.h"
 
 namespace ostwyn {
 

@@ -20,7 +20,8 @@ const std::array<int, 21> 刀魂之卡赞数据 = {0,   31,  40,  48,  58,  67, 
   // Every member is trivially copyable; the skill states sit last, so the fields are one flat
   // block up to 技能栏 and only the states in use are copied after it.
   const auto head = reinterpret_cast<const char*>(&o.技能栏) - reinterpret_cast<const char*>(&o);
-  std::memcpy(static_cast<void*>(this), static_cast<const void*>(&o), static_cast<std::size_t>(head));
+  std::memcpy(static_cast<void*>(this), static_cast<const void*>(&o),
+              static_cast<std::size_t>(head));
   std::copy_n(o.技能栏.begin(), o.技能数, 技能栏.begin());
   return *this;
 }
@@ -28,7 +29,8 @@ const std::array<int, 21> 刀魂之卡赞数据 = {0,   31,  40,  48,  58,  67, 
 void 角色属性::穿戴装备(const std::array<std::int16_t, 部位数>& 装备, const std::int16_t* 套装,
                         int 套装个数) {
   if (套装个数 < 0 || 套装个数 > 最大套装数)
-    throw std::length_error("穿戴装备: " + std::to_string(套装个数) + " set bonuses exceed the record's room");
+    throw std::length_error("穿戴装备: " + std::to_string(套装个数) +
+                            " set bonuses exceed the record's room");
   // A position outside the catalogue is a lookup failure of this evaluation, never a read
   // past the tables.
   if (装备库 != nullptr) {
@@ -36,7 +38,8 @@ void 角色属性::穿戴装备(const std::array<std::int16_t, 部位数>& 装�
     const int bonuses = static_cast<int>(装备库->套装列表.size());
     for (int i = 0; i < 部位数; ++i)
       if (装备[i] < -1 || 装备[i] >= items)
-        throw std::out_of_range("穿戴装备: no item at catalogue position " + std::to_string(装备[i]));
+        throw std::out_of_range("穿戴装备: no item at catalogue position " +
+                                std::to_string(装备[i]));
     for (int i = 0; i < 套装个数; ++i)
       if (套装[i] < 0 || 套装[i] >= bonuses)
         throw std::out_of_range("穿戴装备: no set bonus at position " + std::to_string(套装[i]));
@@ -49,7 +52,8 @@ void 角色属性::穿戴装备(const std::array<std::int16_t, 部位数>& 装�
     if (套装[i] >= 0 && 套装[i] < 套装记录上限) 套装位.set(套装[i]);
   }
   // An empty weapon slot keeps the weapon type the record was prepared with.
-  if (装备[11] >= 0 && 装备库 != nullptr) 武器类型 = static_cast<std::int16_t>((*装备库)[装备[11]].武器类型);
+  if (装备[11] >= 0 && 装备库 != nullptr)
+    武器类型 = static_cast<std::int16_t>((*装备库)[装备[11]].武器类型);
 }
 
 void 角色属性::其它属性计算() {
@@ -166,7 +170,8 @@ void 填写技能摘要(角色属性& r) {
       if (t.kind != 目标列表::种类::无) f |= 技能标志_冷却;
     r.技能标志[p] = f;
     // A value that does not fit a byte leaves the record on the definitions.
-    if (d.所在等级 < 0 || d.所在等级 > 255 || d.等级上限 < 0 || d.等级上限 > 255) r.摘要有效 = false;
+    if (d.所在等级 < 0 || d.所在等级 > 255 || d.等级上限 < 0 || d.等级上限 > 255)
+      r.摘要有效 = false;
     r.技能所在等级[p] = static_cast<std::uint8_t>(d.所在等级);
     r.技能等级上限[p] = static_cast<std::uint8_t>(d.等级上限);
   }
@@ -268,7 +273,8 @@ void 技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, d
     if (at < minLv || at > maxLv) continue;
     if (仅主动 && !摘要::主动(r, p)) continue;
     技能状态& s = r.技能栏[p];
-    if (s.等级 != 0) s.等级 = static_cast<std::int16_t>(std::max(std::min(摘要::等级上限(r, p), s.等级 + n), 0));
+    if (s.等级 != 0)
+      s.等级 = static_cast<std::int16_t>(std::max(std::min(摘要::等级上限(r, p), s.等级 + n), 0));
   }
 }
 

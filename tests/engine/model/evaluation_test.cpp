@@ -8,8 +8,8 @@
 #include <string>
 
 #include "catalogue/装备.h"
-#include "model/角色属性.h"
 #include "model/职业.h"
+#include "model/角色属性.h"
 
 namespace {
 std::atomic<bool> g_counting{false};
@@ -20,7 +20,8 @@ std::atomic<long> g_allocations{0};
 // is about the inlined pair below, which is malloc/free on both sides.)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
-  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (g_counting.load(std::memory_order_relaxed))
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
@@ -52,14 +53,14 @@ struct 准备 {
   p.outfit.fill(-1);
   for (auto [lo, hi] : {std::pair{0, 4}, {5, 7}, {8, 10}}) {
     for (const 装备& first : cat.装备列表) {
-      if (first.模式 != 0 || first.部位 != lo || first.品质 != Quality::史诗 || first.所属套装 == "无" ||
-          first.智慧产物)
+      if (first.模式 != 0 || first.部位 != lo || first.品质 != Quality::史诗 ||
+          first.所属套装 == "无" || first.智慧产物)
         continue;
       std::array<int, 部位数> found;
       found.fill(-1);
       for (const 装备& e : cat.装备列表)
-        if (e.模式 == 0 && e.所属套装 == first.所属套装 && e.品质 == Quality::史诗 && e.部位 >= lo &&
-            e.部位 <= hi && found[e.部位] < 0)
+        if (e.模式 == 0 && e.所属套装 == first.所属套装 && e.品质 == Quality::史诗 &&
+            e.部位 >= lo && e.部位 <= hi && found[e.部位] < 0)
           found[e.部位] = e.位置;
       bool ok = true;
       for (int s = lo; s <= hi; ++s) ok = ok && found[s] >= 0;

@@ -6,8 +6,8 @@
 #include "catalogue/装备.h"
 #include "common/interning.h"
 #include "common/rounding.h"
-#include "model/角色属性.h"
 #include "model/职业.h"
+#include "model/角色属性.h"
 
 namespace ostwyn::测试 {
 
@@ -16,7 +16,8 @@ namespace ostwyn::测试 {
 inline void 解析(职业定义& j) {
   j.名号 = 职业名号(j.职业名称);
   j.技能序号.clear();
-  for (std::size_t p = 0; p < j.技能列表.size(); ++p) j.技能序号[j.技能列表[p].名称] = static_cast<int>(p);
+  for (std::size_t p = 0; p < j.技能列表.size(); ++p)
+    j.技能序号[j.技能列表[p].名称] = static_cast<int>(p);
   for (std::size_t p = 0; p < j.技能列表.size(); ++p) {
     const int id = 技能名号(j.技能列表[p].名称);
     if (id >= static_cast<int>(j.名号位置.size())) j.名号位置.resize(id + 1, -1);
@@ -78,7 +79,8 @@ inline double 线性冷却(const 角色属性&, const 技能定义& d, const 技
 // Third awakening of a job whose level-100 skill deals damage: its own factor is 0.0.
 inline double 零加成(const 角色属性&, const 技能定义&, const 技能状态&, int) { return 0.0; }
 
-inline 技能定义 主动(const char* 名称, int 所在等级, int 等级, double 基础, double 成长, double CD) {
+inline 技能定义 主动(const char* 名称, int 所在等级, int 等级, double 基础, double 成长,
+                     double CD) {
   技能定义 d = 主动技能();
   d.名称 = 名称;
   d.所在等级 = 所在等级;

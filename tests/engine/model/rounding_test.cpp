@@ -72,10 +72,18 @@ TEST(RoundDecimals, AgreesWithExactDecimalFormatting) {
     const int n = decimals(rng);
     double x = 0;
     switch (pick(rng)) {
-      case 0: x = std::ldexp(static_cast<double>(mant(rng)), -shift(rng)); break;  // dyadic: ties
-      case 1: x = real(rng); break;
-      case 2: x = (static_cast<double>(mant(rng) % 100000000) + 0.5) / std::pow(10.0, n); break;
-      case 3: x = std::nextafter((mant(rng) % 1000000 + 0.5) / std::pow(10.0, n), 0.0); break;
+      case 0:
+        x = std::ldexp(static_cast<double>(mant(rng)), -shift(rng));
+        break;  // dyadic: ties
+      case 1:
+        x = real(rng);
+        break;
+      case 2:
+        x = (static_cast<double>(mant(rng) % 100000000) + 0.5) / std::pow(10.0, n);
+        break;
+      case 3:
+        x = std::nextafter((mant(rng) % 1000000 + 0.5) / std::pow(10.0, n), 0.0);
+        break;
     }
     std::snprintf(buf, sizeof buf, "%.*f", n, x);
     const double want = std::strtod(buf, nullptr);

@@ -21,17 +21,17 @@ void 固定指数(角色属性& r) { r.伤害指数 = 1.0; }
   职业定义 j;
   j.职业名称 = "测试剑客";
   j.技能列表.push_back(被动("剑术精通", 15, 10, 1.0, 0.01));  // × 1.1 on every damage skill
-  j.技能列表.push_back(主动("斩击", 5, 10, 1000, 100, 5));     // 2000 %
-  j.技能列表.push_back(主动("突刺", 30, 10, 2000, 200, 10));   // 4000 %
-  技能定义 强化 = 被动("突刺强化", 20, 5, 1.0, 0.05);          // × 1.25 on 突刺
+  j.技能列表.push_back(主动("斩击", 5, 10, 1000, 100, 5));    // 2000 %
+  j.技能列表.push_back(主动("突刺", 30, 10, 2000, 200, 10));  // 4000 %
+  技能定义 强化 = 被动("突刺强化", 20, 5, 1.0, 0.05);         // × 1.25 on 突刺
   强化.关联技能[0] = 目标列表::名单({"突刺"});
   强化.冷却关联技能[0] = 目标列表::名单({"斩击"});
   强化.参数[2] = 0.02;  // cooldown × 0.9
   强化.CD缩减倍率[0] = &线性冷却;
   j.技能列表.push_back(强化);
-  j.技能列表.push_back(主动("天斩", 50, 2, 10000, 1000, 100));   // 12000 %
-  j.技能列表.push_back(主动("万剑", 85, 2, 20000, 2000, 180));   // 24000 %
-  技能定义 抉择 = 被动("觉醒之抉择", 100, 2, 1.1, 0.05);         // × 1.2 on the chosen one
+  j.技能列表.push_back(主动("天斩", 50, 2, 10000, 1000, 100));  // 12000 %
+  j.技能列表.push_back(主动("万剑", 85, 2, 20000, 2000, 180));  // 24000 %
+  技能定义 抉择 = 被动("觉醒之抉择", 100, 2, 1.1, 0.05);        // × 1.2 on the chosen one
   抉择.关联技能[0] = 目标列表::无();
   j.技能列表.push_back(抉择);
   j.一觉序号 = 4;
@@ -52,12 +52,8 @@ TEST(伤害计算, TotalsDetailListAndShares) {
 
   // 斩击: CD 5 × 0.9 = 4.5, trunc(60 / 4.5 + 1) = 14 casts of 2000 × 1.1.
   // 突刺: trunc(60 / 10 + 1) = 7 casts of 4000 × 1.1 × 1.25. 天斩, 万剑: one cast each.
-  const double want[7][3] = {{0, 0, 0},
-                             {14, 14 * 2200.0, 2200},
-                             {7, 7 * 5500.0, 5500},
-                             {0, 0, 0},
-                             {1, 13200, 13200},
-                             {1, 26400, 26400},
+  const double want[7][3] = {{0, 0, 0}, {14, 14 * 2200.0, 2200}, {7, 7 * 5500.0, 5500},
+                             {0, 0, 0}, {1, 13200, 13200},       {1, 26400, 26400},
                              {0, 0, 0}};
   const double overall = 14 * 2200.0 + 7 * 5500.0 + 13200 + 26400;
   ASSERT_EQ(明细.size(), 4u * 7);
@@ -153,12 +149,17 @@ TEST(伤害计算, DefinitionErrorsNameJobAndSkill) {
     const char* what;
     void (*break_it)(职业定义&);
   } cases[] = {
-      {"unknown target", [](职业定义& j) { j.技能列表[3].关联技能[0] = 目标列表::名单({"不存在的技能"}); }},
+      {"unknown target",
+       [](职业定义& j) { j.技能列表[3].关联技能[0] = 目标列表::名单({"不存在的技能"}); }},
       {"missing 加成倍率", [](职业定义& j) { j.技能列表[3].加成倍率[0] = nullptr; }},
       {"missing 加成倍率2", [](职业定义& j) { j.技能列表[3].关联技能[1] = 目标列表::所有(); }},
-      {"unknown cooldown target", [](职业定义& j) { j.技能列表[3].冷却关联技能[0] = 目标列表::名单({"无名"}); }},
+      {"unknown cooldown target",
+       [](职业定义& j) { j.技能列表[3].冷却关联技能[0] = 目标列表::名单({"无名"}); }},
       {"missing CD缩减倍率", [](职业定义& j) { j.技能列表[3].CD缩减倍率[0] = nullptr; }},
-      {"\"所有\" among names", [](职业定义& j) { j.技能列表[3].关联技能[0] = 目标列表::名单({"所有", "突刺"}); }},
+      {"\"所有\" among names",
+       [](职业定义& j) {
+         j.技能列表[3].关联技能[0] = 目标列表::名单({"所有", "突刺"});
+       }},
   };
   for (const auto& c : cases) {
     职业定义 j = 剑客();
@@ -222,7 +223,8 @@ TEST(伤害计算, DamagingThirdAwakeningLeavesTheChosenAwakeningIntact) {
   }
 }
 
-double 一技能(double 等效cd常数, double CD, int 时间, double 演出, int 基础次数, int 次数, int* casts) {
+double 一技能(double 等效cd常数, double CD, int 时间, double 演出, int 基础次数, int 次数,
+              int* casts) {
   职业定义 j;
   j.职业名称 = "测试次数";
   技能定义 d = 主动("连斩", 20, 1, 100, 0, CD);
@@ -353,9 +355,11 @@ TEST(伤害指数计算, IncreaseFactors) {
     double D;
   } cases[] = {
       {"nothing", [](角色属性&) {}, 1.0},
-      {"damage over time at 0 %", [](角色属性& r) { r.持续伤害 = 0.1, r.持续伤害计算比例 = 10; }, 1.0},
+      {"damage over time at 0 %", [](角色属性& r) { r.持续伤害 = 0.1, r.持续伤害计算比例 = 10; },
+       1.0},
       {"damage over time at 100 %", [](角色属性& r) { r.持续伤害 = 0.1; }, 1.1},
-      {"damage over time at 70 %", [](角色属性& r) { r.持续伤害 = 0.1, r.持续伤害计算比例 = 3; }, 1.07},
+      {"damage over time at 70 %", [](角色属性& r) { r.持续伤害 = 0.1, r.持续伤害计算比例 = 3; },
+       1.07},
       {"additional damage", [](角色属性& r) { r.附加伤害 = 0.2; }, 1.2},
       {"elemental additional damage", [](角色属性& r) { r.属性附加 = 0.2; }, 1 + 0.2 * A},
       {"all multiplied",
@@ -420,7 +424,9 @@ TEST(面板, StrengthWithAndWithoutSystemBuff) {
 }
 
 double 一点二(const 角色属性&, const 技能定义&, const 技能状态&, int) { return 1.2; }
-double 抛出(const 角色属性&, const 技能定义&, const 技能状态&, int) { throw std::runtime_error("x"); }
+double 抛出(const 角色属性&, const 技能定义&, const 技能状态&, int) {
+  throw std::runtime_error("x");
+}
 
 TEST(面板, AttackDisplaysUseSkillMultipliersAndBonuses) {
   职业定义 j = 剑客(false);
@@ -453,7 +459,8 @@ TEST(被动倍率计算, JobSkillsAddDungeonStats) {
   struct Case {
     int 远古, 卡赞;
     double 力量, 智力;
-  } cases[] = {{-1, -1, 0, 0}, {0, 0, 0, 0}, {3, -1, 0, 45}, {-1, 5, 67, 67}, {20, 20, 313, 313 + 300}};
+  } cases[] = {
+      {-1, -1, 0, 0}, {0, 0, 0, 0}, {3, -1, 0, 45}, {-1, 5, 67, 67}, {20, 20, 313, 313 + 300}};
   const 职业定义 j = 剑客();
   for (const auto& c : cases) {
     角色属性 r = 记录(j);

@@ -40,10 +40,12 @@ TEST(名号, SkillAndJobNamesAreSeparateTables) {
 }
 
 TEST(伤害类型, NamesParseBackAndOthersAreDefinitionErrors) {
-  for (auto t : {DamageType::物理百分比, DamageType::魔法百分比, DamageType::物理固伤, DamageType::魔法固伤})
+  for (auto t :
+       {DamageType::物理百分比, DamageType::魔法百分比, DamageType::物理固伤, DamageType::魔法固伤})
     EXPECT_EQ(解析伤害类型(伤害类型名称(t)), t);
   EXPECT_STREQ(伤害类型名称(DamageType::魔法固伤), "魔法固伤");
-  for (const char* bad : {"", "物理", "力量百分比", "魔法百分比 "}) EXPECT_THROW(解析伤害类型(bad), 定义错误) << bad;
+  for (const char* bad : {"", "物理", "力量百分比", "魔法百分比 "})
+    EXPECT_THROW(解析伤害类型(bad), 定义错误) << bad;
 }
 
 }  // namespace

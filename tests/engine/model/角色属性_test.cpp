@@ -16,12 +16,12 @@ using namespace 测试;
 职业定义 杂技() {
   职业定义 j;
   j.职业名称 = "测试杂技";
-  j.技能列表.push_back(被动("基础精通", 1, 10, 1.0, 0.01));      // 0
-  j.技能列表.push_back(主动("踢击", 15, 10, 100, 10, 6));        // 1
-  j.技能列表.push_back(主动("旋风", 30, 5, 500, 50, 12));        // 2
-  j.技能列表.push_back(主动("天崩", 50, 2, 9000, 900, 145));     // 3
-  j.技能列表.push_back(被动("战意", 30, 3, 1.0, 0.02));          // 4: passive at 30
-  j.技能列表.push_back(主动("地裂", 60, 0, 3000, 300, 30));      // 5: not learned
+  j.技能列表.push_back(被动("基础精通", 1, 10, 1.0, 0.01));   // 0
+  j.技能列表.push_back(主动("踢击", 15, 10, 100, 10, 6));     // 1
+  j.技能列表.push_back(主动("旋风", 30, 5, 500, 50, 12));     // 2
+  j.技能列表.push_back(主动("天崩", 50, 2, 9000, 900, 145));  // 3
+  j.技能列表.push_back(被动("战意", 30, 3, 1.0, 0.02));       // 4: passive at 30
+  j.技能列表.push_back(主动("地裂", 60, 0, 3000, 300, 30));   // 5: not learned
   j.技能列表[2].等级上限 = 12;
   解析(j);
   return j;
@@ -58,7 +58,16 @@ TEST(角色属性, LevelRangeBonusWithJobSkills) {
       {"all 1-30", false, 1, 30, 1, 10, 3, 11, 4, {11, 11, 6, 2, 4, 0}},
       {"job skills at 0 stay 0", false, 1, 30, 1, 0, 0, 0, 0, {11, 11, 6, 2, 4, 0}},
       {"job skills lacking stay -1", false, 1, 30, 1, -1, -1, -1, -1, {11, 11, 6, 2, 4, 0}},
-      {"capped at 20 and at the skill's limit", false, 1, 100, 9.7, 19, 18, 20, 20, {19, 19, 12, 11, 12, 0}},
+      {"capped at 20 and at the skill's limit",
+       false,
+       1,
+       100,
+       9.7,
+       19,
+       18,
+       20,
+       20,
+       {19, 19, 12, 11, 12, 0}},
       {"range without 5 and 15", false, 16, 50, 1, 10, 3, 10, 3, {10, 10, 6, 3, 4, 0}},
       {"range with 5 only", false, 5, 10, 2, 10, 3, 10, 5, {10, 10, 5, 2, 3, 0}},
       {"negative bonus", true, 1, 100, -2, 10, 3, 8, 1, {10, 8, 3, 0, 3, 0}},
@@ -71,7 +80,8 @@ TEST(角色属性, LevelRangeBonusWithJobSkills) {
     r.技能等级加成(c.仅主动, c.min, c.max, c.lv);
     EXPECT_EQ(r.远古记忆, c.want远古) << c.what;
     EXPECT_EQ(r.刀魂之卡赞, c.want卡赞) << c.what;
-    for (int p = 0; p < 6; ++p) EXPECT_EQ(r.技能栏[p].等级, c.levels[p]) << c.what << " skill " << p;
+    for (int p = 0; p < 6; ++p)
+      EXPECT_EQ(r.技能栏[p].等级, c.levels[p]) << c.what << " skill " << p;
   }
 }
 
@@ -209,12 +219,14 @@ TEST(装备基础, ArmourMasteryAndAmplification) {
     double 力量值, 智力值;
   } cases[] = {
       {"strength job", 0, false, true, false, DamageType::物理百分比, 精通12 + 60, 0},
-      {"amplified, physical", 0, true, true, false, DamageType::物理百分比, 精通12 + 60 + 增幅12, 0},
+      {"amplified, physical", 0, true, true, false, DamageType::物理百分比, 精通12 + 60 + 增幅12,
+       0},
       {"amplified, magical", 0, true, true, false, DamageType::魔法百分比, 精通12 + 60, 增幅12},
-      {"intelligence job gains no strength", 0, false, false, true, DamageType::魔法百分比, 0, 精通12 + 50},
+      {"intelligence job gains no strength", 0, false, false, true, DamageType::魔法百分比, 0,
+       精通12 + 50},
       {"both stats", 0, false, true, true, DamageType::物理固伤, 精通12 + 60, 精通12 + 50},
-      {"crafted at 12: mastery at 0, no amplification", 1, true, true, false, DamageType::物理百分比,
-       精通0 + 60, 0},
+      {"crafted at 12: mastery at 0, no amplification", 1, true, true, false,
+       DamageType::物理百分比, 精通0 + 60, 0},
   };
   for (const auto& c : cases) {
     角色属性 r = 基础记录(j, cat, c.t, c.力量, c.智力);
