@@ -9,6 +9,7 @@
 #include "command.h"
 #include "common/rounding.h"
 #include "model/装备函数.h"
+#include "settings/自选计算.h"
 #include "settings/详细计算.h"
 #include "settings/输入收集.h"
 #include "settings_common.h"
@@ -103,8 +104,15 @@ int run(const std::vector<std::string>& args) {
   const auto sets = 设置::自选套装列表(cat, items);
   const 角色属性 A = 收集输入(s);
   设置::详细结果 d;
+  std::vector<double> jade_rates;
   try {
     d = 设置::详细计算(s.m, A, items, sets);
+    if (json) {
+      // The custom page's jade gains: a record collected without the skill-attack jade.
+      角色属性 A1 = s.job->新记录();
+      设置::输入属性(s.m, A1, 1);
+      jade_rates = 设置::辟邪玉提升率(A1, items, sets);
+    }
   } catch (const std::exception& e) {
     std::cerr << "计算错误: " << e.what() << "\n";
     return 3;
@@ -158,6 +166,10 @@ int run(const std::vector<std::string>& args) {
                             {"最终伤害", 百分比显示(B.最终伤害)},
                             {"技能攻击力", 百分比显示(B.技能攻击力 - 1)},
                             {"持续伤害", 百分比显示(B.持续伤害)}}}};
+    nlohmann::json jades = nlohmann::json::object();
+    for (std::size_t i = 1; i < jade_rates.size(); ++i)
+      jades[辟邪玉列表()[i].名称] = round_decimals(jade_rates[i] * 100, 2);
+    out["辟邪玉提升率"] = jades;
     std::cout << out.dump(2) << "\n";
     return 0;
   }
