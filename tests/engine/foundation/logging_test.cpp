@@ -34,6 +34,14 @@ std::string name_for(std::time_t t) {
   return buf;
 }
 
+// True when creating a folder under parent fails for lack of permission (sysfs refuses even
+// root with EPERM; a read-only mount would fail otherwise and does not count).
+bool refuses_for_permission(const std::filesystem::path& parent) {
+  std::error_code ec;
+  std::filesystem::create_directory(parent / "ostwyn_probe", ec);
+  return ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted;
+}
+
 TEST(Logging, RecordLayoutInTheFileAndLevelsOfTheOutputs) {
   const auto dir = fresh_dir("log_layout");
   const auto saved = logging::日志()->sinks();
@@ -90,7 +98,7 @@ TEST(Logging, RecordLayoutInTheFileAndLevelsOfTheOutputs) {
 TEST(Logging, PermissionDeniedPrintsTheMessageAndFails) {
   std::string target;
   if (::geteuid() == 0) {
-    if (!std::filesystem::exists("/sys/kernel")) GTEST_SKIP() << "no sysfs to refuse a folder";
+    if (!refuses_for_permission("/sys")) GTEST_SKIP() << "no folder here refuses root";
     target = "/sys/ostwyn_logs";  // refused even to root
   } else {
     const auto dir = fresh_dir("log_denied");
@@ -125,11 +133,15 @@ TEST(Logging, ProgramWritesItsLogFolderAndRecords) {
 }
 
 TEST(Logging, ProgramExitsWithMinusOneWhenTheFolderIsRefused) {
-  if (::geteuid() != 0 || !std::filesystem::exists("/sys/kernel")) {
-    GTEST_SKIP() << "needs a working folder that refuses sub-folders to this user";
+  std::filesystem::path cwd = "/sys";
+  if (::geteuid() != 0) {
+    cwd = fresh_dir("log_program_denied");
+    std::filesystem::permissions(
+        cwd, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   }
+  if (!refuses_for_permission(cwd)) GTEST_SKIP() << "no folder here refuses this user";
   const std::string cli = shell_quote(std::string(OSTWYN_RUNTIME_DIR) + "/ostwyn-cli");
-  const auto r = run_in("/sys", cli + " list");
+  const auto r = run_in(cwd, cli + " list");
   EXPECT_EQ(r.status, 255);  // exit status -1
   EXPECT_EQ(r.out, "创建日志目录logs失败，请确认是否限制了基础的运行权限\n");
 }
