@@ -108,7 +108,10 @@ struct 百变怪例 {
   bool 拥有;
   size_t rows;
   const char* marker;
+  const char* id;
 };
+
+void PrintTo(const 百变怪例& c, std::ostream* os) { *os << c.id; }
 
 class Wildcard : public ::testing::TestWithParam<百变怪例> {};
 
@@ -134,12 +137,13 @@ TEST_P(Wildcard, ReplacesOneMissingPieceOutsideTheThreeSets) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Wildcard,
-    ::testing::Values(百变怪例{"belt replaced", "古代祭祀的神圣仪式·腰带", true, 1, "古代祭祀的神圣仪式·腰带"},
-                      百变怪例{"belt missing, no wildcard", "古代祭祀的神圣仪式·腰带", false, 0, ""},
-                      百变怪例{"nothing missing, wildcard unused", "", true, 1, "空"},
-                      百变怪例{"nothing missing, no wildcard", "", false, 1, "无"},
-                      百变怪例{"大自然的呼吸 cannot be replaced", "大自然的呼吸·腰带", true, 0, ""},
-                      百变怪例{"精灵使的权能 cannot be replaced", "精灵使的权能·项链", true, 0, ""}));
+    ::testing::Values(百变怪例{"belt replaced", "古代祭祀的神圣仪式·腰带", true, 1, "古代祭祀的神圣仪式·腰带", "belt_replaced"},
+                      百变怪例{"belt missing, no wildcard", "古代祭祀的神圣仪式·腰带", false, 0, "", "belt_missing_without_wildcard"},
+                      百变怪例{"nothing missing, wildcard unused", "", true, 1, "空", "wildcard_unused"},
+                      百变怪例{"nothing missing, no wildcard", "", false, 1, "无", "no_wildcard"},
+                      百变怪例{"大自然的呼吸 cannot be replaced", "大自然的呼吸·腰带", true, 0, "", "nature_set_not_replaced"},
+                      百变怪例{"精灵使的权能 cannot be replaced", "精灵使的权能·项链", true, 0, "", "spirit_set_not_replaced"}),
+    [](const ::testing::TestParamInfo<百变怪例>& i) { return std::string(i.param.id); });
 
 TEST(SpeedMode, WildcardNeverStandsInForAMythicAndReplacesOnlyOnePiece) {
   auto m = 建目录(1);
