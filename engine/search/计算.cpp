@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "catalogue/装备.h"
@@ -420,11 +421,15 @@ std::shared_ptr<计算句柄> 开始计算(计算输入 in, 计算回调 cb) {
     s->calc_index = ++producer_data.calc_index;
   }
   auto h = std::make_shared<计算句柄>(s);
-  // The thread owns the driver; it ends after the completion callback.
-  std::thread([s, in = std::move(in), cb = std::move(cb)]() mutable {
-    驱动 d(s, std::move(in), std::move(cb));
-    d.run();
-  }).detach();
+  auto d = std::make_shared<驱动>(s, std::move(in), std::move(cb));
+  try {
+    // The thread owns the driver; it ends after the completion callback.
+    std::thread([d] { d->run(); }).detach();
+  } catch (const std::system_error& e) {
+    // No thread to be had: run it here, so that the completion still runs.
+    OSTWYN_ERROR("calc#{}: cannot start the calculation thread: {}", s->calc_index, e.what());
+    d->run();
+  }
   return h;
 }
 
