@@ -13,6 +13,8 @@ namespace {
 std::atomic<long> g_allocs{0};
 }
 
+// Counting replacement of the global allocation functions, malloc-backed on both sides.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   g_allocs.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;

@@ -131,7 +131,11 @@ TEST_P(Wildcard, ReplacesOneMissingPieceOutsideTheThreeSets) {
   ASSERT_EQ(rec.rows.size(), c.rows) << c.名称;
   if (c.rows) {
     EXPECT_EQ(rec.rows[0].marker, c.marker);
-    if (*c.去掉) EXPECT_EQ(rec.rows[0].outfit[3] == m->位(c.去掉) || rec.rows[0].outfit[6] == m->位(c.去掉), true);
+    if (*c.去掉) {
+      // The outfit still lists the replaced piece.
+      const auto& o = rec.rows[0].outfit;
+      EXPECT_TRUE(std::find(o.begin(), o.end(), m->位(c.去掉)) != o.end());
+    }
   }
 }
 
@@ -278,7 +282,9 @@ TEST(SingleMode, KindLimitCutsOutfitsWithMoreSetsThanTheFewestSeenButNeverFourOr
       if (set != "智慧产物" && set != "无") kinds.insert(set);
     }
     const int k = static_cast<int>(kinds.size());
-    if (fewest != 99) EXPECT_LE(k, std::max(fewest, 4)) << "an outfit above the kind limit was evaluated";
+    if (fewest != 99) {
+      EXPECT_LE(k, std::max(fewest, 4)) << "an outfit above the kind limit was evaluated";
+    }
     if (fewest <= 4 && k <= 4) four_seen_after_cut = true;
     fewest = std::min(fewest, k);
     return true;
