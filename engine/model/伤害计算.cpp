@@ -43,36 +43,39 @@ struct 目标 {
   return {&t, -1};
 }
 
-// Multiplies field `f` of every target of list `t` by the hook's factor. 每目标 evaluates the
+// Multiplies field F of every target of list `t` by the hook's factor. 每目标 evaluates the
 // hook once per target (cooldown links); otherwise it is evaluated once for the whole list,
 // which gives the same products for a hook that does not read the multipliers it feeds.
-template <typename Field>
-void 作用于目标(角色属性& r, int p, const 目标& t, 倍率钩子 hook, Field f, bool 每目标) {
+template <double 技能状态::*F>
+void 作用于目标(角色属性& r, const 摘要::视图& v, int p, const 目标& t, 倍率钩子 hook,
+                bool 每目标) {
   const 技能定义& d = r.定义(p);
   if (!hook) 定义失败(r, p, "缺少目标列表所需的倍率函数");
+  auto factor = [&] { return hook(r, d, r.技能栏[p], r.武器类型); };
   if (t.单个 >= 0) {
     if (t.单个 >= r.技能数) 定义失败(r, p, "的关联技能位置超出技能栏");
-    r.技能栏[t.单个].*f *= hook(r, d, r.技能栏[p], r.武器类型);
+    r.技能栏[t.单个].*F *= factor();
     return;
   }
   const 目标列表& list = *t.list;
-  if (list.kind == 目标列表::种类::名单) {
-    if (!list.未知名称.empty()) 定义失败(r, p, "的目标「" + list.未知名称 + "」不在技能栏中");
-    if (list.位置.size() != list.名称.size()) 定义失败(r, p, "的目标列表未解析");
-    for (auto q : list.位置)
-      if (q < 0 || q >= r.技能数) 定义失败(r, p, "的目标位置超出技能栏");
-  }
-  double v = 每目标 ? 0.0 : hook(r, d, r.技能栏[p], r.武器类型);
-  auto apply = [&](int q) {
-    if (每目标) v = hook(r, d, r.技能栏[p], r.武器类型);
-    r.技能栏[q].*f *= v;
-  };
+  const int n = r.技能数;
   if (list.kind == 目标列表::种类::所有) {
-    for (int q = 0; q < r.技能数; ++q)
-      if (摘要::有伤害(r, q)) apply(q);
-  } else {
-    for (auto q : list.位置) apply(q);
+    if (每目标) {
+      for (int q = 0; q < n; ++q)
+        if (v.有伤害(q)) r.技能栏[q].*F *= factor();
+    } else {
+      const double x = factor();
+      for (int q = 0; q < n; ++q)
+        if (v.有伤害(q)) r.技能栏[q].*F *= x;
+    }
+    return;
   }
+  if (!list.未知名称.empty()) 定义失败(r, p, "的目标「" + list.未知名称 + "」不在技能栏中");
+  if (list.位置.size() != list.名称.size()) 定义失败(r, p, "的目标列表未解析");
+  for (auto q : list.位置)
+    if (q < 0 || q >= n) 定义失败(r, p, "的目标位置超出技能栏");
+  const double x = 每目标 ? 0.0 : factor();
+  for (auto q : list.位置) r.技能栏[q].*F *= 每目标 ? factor() : x;
 }
 
 double 面板属性(double 属性, double 基础, double 进图, double 百分比, bool 系统奶) {
@@ -101,13 +104,14 @@ double 显示积(const 角色属性& r, double v, 倍率钩子 技能定义::*ho
 namespace 共享 {
 
 void CD倍率计算(角色属性& r) {
+  const 摘要::视图 v(r);
   for (int p = 0; p < r.技能数; ++p) {
-    if (!摘要::有冷却(r, p)) continue;
+    if (!v.有冷却(p)) continue;
     const 技能定义& d = r.定义(p);
     for (int k = 0; k < 3; ++k) {
       const 目标列表& t = d.冷却关联技能[k];
       if (t.kind == 目标列表::种类::无) continue;
-      作用于目标(r, p, 目标{&t, -1}, d.CD缩减倍率[k], &技能状态::CD, true);
+      作用于目标<&技能状态::CD>(r, v, p, 目标{&t, -1}, d.CD缩减倍率[k], true);
     }
   }
 }
@@ -120,13 +124,14 @@ void 被动倍率计算(角色属性& r) {
     r.进图力量 += 刀魂之卡赞数据[r.刀魂之卡赞];
     r.进图智力 += 刀魂之卡赞数据[r.刀魂之卡赞];
   }
+  const 摘要::视图 v(r);
   for (int p = 0; p < r.技能数; ++p) {
-    if (!摘要::有加成(r, p) && r.技能栏[p].关联覆盖 == -1) continue;
+    if (!v.有加成(p) && r.技能栏[p].关联覆盖 == -1) continue;
     const 技能定义& d = r.定义(p);
     for (int k = 0; k < 3; ++k) {
       const 目标 t = 加成目标(r, p, k);
       if (t.无()) continue;
-      作用于目标(r, p, t, d.加成倍率[k], &技能状态::被动倍率, false);
+      作用于目标<&技能状态::被动倍率>(r, v, p, t, d.加成倍率[k], false);
     }
   }
 }
@@ -187,13 +192,19 @@ double 伤害计算(角色属性& r, int x, std::vector<double>* 明细) {
 
   const bool 明细模式 = x == 1 && 明细 != nullptr;
   if (明细模式) 明细->assign(4 * static_cast<std::size_t>(r.技能数), 0.0);
+  // Effective cooldowns first: the skills' hook chains are independent of one another, so the
+  // processor overlaps them instead of waiting on each count's division in turn.
+  const 摘要::视图 v(r);
+  std::array<double, 最大技能数> 冷却;
+  for (int p = 0; p < r.技能数; ++p)
+    if (v.有伤害(p) && r.技能栏[p].次数输入 == -1) 冷却[p] = r.等效CD(p);
   double 总 = 0;
   for (int p = 0; p < r.技能数; ++p) {
-    if (!摘要::有伤害(r, p)) continue;
+    if (!v.有伤害(p)) continue;
     const 技能状态& s = r.技能栏[p];
     double n = 0;
     if (s.次数输入 == -1) {
-      const double cd = r.等效CD(p);
+      const double cd = 冷却[p];
       if (!(cd > 0)) 定义失败(r, p, "的等效冷却为 " + std::to_string(cd) + "，无法按冷却计算次数");
       // A fight shorter than the skill's animation yields no cast, never a negative count.
       n = std::max(0.0, trunc0((r.时间输入 - s.演出时间) / cd + 1 + s.基础释放次数));

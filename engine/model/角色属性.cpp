@@ -88,22 +88,21 @@ void 角色属性::单技能等级加成(int 技能名号id, int lv) {
 }
 
 void 角色属性::技能冷却缩减(int min, int max, double x) {
-  for (int p = 0; p < 技能数; ++p) {
-    const int lv = 摘要::所在等级(*this, p);
-    if (摘要::有伤害(*this, p) && min <= lv && lv <= max) 技能栏[p].CD *= 1 - x;
-  }
+  const 摘要::视图 v(*this);
+  for (int p = 0; p < 技能数; ++p)
+    if (v.有伤害(p) && min <= v.所在等级(p) && v.所在等级(p) <= max) 技能栏[p].CD *= 1 - x;
 }
 
 void 角色属性::技能恢复加成(int min, int max, double x) {
-  for (int p = 0; p < 技能数; ++p) {
-    const int lv = 摘要::所在等级(*this, p);
-    if (摘要::有伤害(*this, p) && min <= lv && lv <= max) 技能栏[p].恢复 += x;
-  }
+  const 摘要::视图 v(*this);
+  for (int p = 0; p < 技能数; ++p)
+    if (v.有伤害(p) && min <= v.所在等级(p) && v.所在等级(p) <= max) 技能栏[p].恢复 += x;
 }
 
 void 角色属性::技能倍率加成(int lv, double x) {
+  const 摘要::视图 v(*this);
   for (int p = 0; p < 技能数; ++p)
-    if (摘要::有伤害(*this, p) && 摘要::所在等级(*this, p) == lv) 技能栏[p].倍率 *= 1 + x;
+    if (v.有伤害(p) && v.所在等级(p) == lv) 技能栏[p].倍率 *= 1 + x;
 }
 
 void 角色属性::单技能修改(int 技能名号id, double 倍率, double CD) {
@@ -115,8 +114,9 @@ void 角色属性::单技能修改(int 技能名号id, double 倍率, double CD)
 
 void 角色属性::加算冷却计算() {
   const double f = 1 - 加算冷却缩减;
+  const 摘要::视图 v(*this);
   for (int p = 0; p < 技能数; ++p)
-    if (摘要::有伤害(*this, p)) 技能栏[p].CD *= f;
+    if (v.有伤害(p)) 技能栏[p].CD *= f;
 }
 
 double 角色属性::等效百分比(int p) const {
@@ -157,9 +157,11 @@ double 角色属性::站街独立攻击力倍率() const {
   return round_decimals(显示倍率积(*this, &技能定义::独立攻击力倍率), 5);
 }
 
-void 填写技能摘要(角色属性& r) {
-  r.摘要有效 = r.job != nullptr;
-  for (int p = 0; p < r.技能数 && r.摘要有效; ++p) {
+namespace 摘要 {
+void 填写(const 角色属性& r, std::uint8_t* 标志, std::uint8_t* 所在等级, std::uint8_t* 等级上限) {
+  // Learned levels run to 100 and caps far below 255; the clamp only keeps the bytes defined.
+  auto byte = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); };
+  for (int p = 0; p < r.技能数; ++p) {
     const 技能定义& d = r.定义(p);
     std::uint8_t f = 0;
     if (d.是否有伤害) f |= 技能标志_有伤害;
@@ -168,13 +170,18 @@ void 填写技能摘要(角色属性& r) {
       if (t.kind != 目标列表::种类::无) f |= 技能标志_加成;
     for (const auto& t : d.冷却关联技能)
       if (t.kind != 目标列表::种类::无) f |= 技能标志_冷却;
-    r.技能标志[p] = f;
-    // A value that does not fit a byte leaves the record on the definitions.
-    if (d.所在等级 < 0 || d.所在等级 > 255 || d.等级上限 < 0 || d.等级上限 > 255)
-      r.摘要有效 = false;
-    r.技能所在等级[p] = static_cast<std::uint8_t>(d.所在等级);
-    r.技能等级上限[p] = static_cast<std::uint8_t>(d.等级上限);
+    标志[p] = f;
+    所在等级[p] = byte(d.所在等级);
+    等级上限[p] = byte(d.等级上限);
   }
+}
+}  // namespace 摘要
+
+void 填写技能摘要(角色属性& r) {
+  r.摘要有效 = false;
+  if (r.job == nullptr) return;
+  摘要::填写(r, r.技能标志.data(), r.技能所在等级.data(), r.技能等级上限.data());
+  r.摘要有效 = true;
 }
 
 namespace 共享 {
@@ -268,13 +275,14 @@ void 技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, d
   // The two job skills count as a level-15 and a level-5 skill; 0 means not learned.
   if (r.远古记忆 > 0 && minLv <= 15 && 15 <= maxLv) r.远古记忆 = std::min(20, r.远古记忆 + n);
   if (r.刀魂之卡赞 > 0 && minLv <= 5 && 5 <= maxLv) r.刀魂之卡赞 = std::min(20, r.刀魂之卡赞 + n);
+  const 摘要::视图 v(r);
   for (int p = 0; p < r.技能数; ++p) {
-    const int at = 摘要::所在等级(r, p);
+    const int at = v.所在等级(p);
     if (at < minLv || at > maxLv) continue;
-    if (仅主动 && !摘要::主动(r, p)) continue;
+    if (仅主动 && !v.主动(p)) continue;
     技能状态& s = r.技能栏[p];
     if (s.等级 != 0)
-      s.等级 = static_cast<std::int16_t>(std::max(std::min(摘要::等级上限(r, p), s.等级 + n), 0));
+      s.等级 = static_cast<std::int16_t>(std::max(std::min(v.等级上限(p), s.等级 + n), 0));
   }
 }
 
