@@ -285,7 +285,7 @@ bool 解析整数(std::string_view text, long long& out) {
   return finish();
 }
 
-修正结果 一键修正(设置模型& m, const 角色属性& 初始属性) {
+修正结果 一键修正(设置模型& m, const 角色属性& 初始属性, const 收集函数& collect) {
   const 穿戴结果 worn = 修正套装计算(m, *初始属性.装备库);
   if (worn.错误) {
     修正结果 out;
@@ -294,7 +294,7 @@ bool 解析整数(std::string_view text, long long& out) {
     return out;
   }
   角色属性 A = 初始属性;
-  auto boxes = 输入属性(m, A, 0);
+  auto boxes = collect ? collect(A, 0) : 输入属性(m, A, 0);
   角色属性 B = 站街计算(A, worn.装备, worn.套装);
   修正结果 out = 面板修正(m, B);
   boxes.insert(boxes.end(), out.提示.begin(), out.提示.end());

@@ -7,6 +7,7 @@
 // inputs it may touch are the three typed targets (emptied when not a whole number) and what
 // input collection itself corrects.
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,10 +44,14 @@ struct 修正结果 {
   std::optional<角色属性> B;      // the correction record, when one was prepared
 };
 
+// Input collection into a fresh record with flag x; empty: 输入属性(m, r, x). The window passes
+// its own, which lets a job's window add its inputs after the shared ones.
+using 收集函数 = std::function<std::vector<消息>(角色属性& r, int x)>;
+
 // The whole button: worn outfit, correction record (input collection with flag 0, town effects,
 // base stats, passives), targets, search, row. `初始属性` is the job's template record (its
 // catalogue is the one the marks refer to).
-修正结果 一键修正(设置模型& m, const 角色属性& 初始属性);
+修正结果 一键修正(设置模型& m, const 角色属性& 初始属性, const 收集函数& collect = {});
 
 // The step after the record is prepared, on record B (dressed, town state). Changes B's stat and
 // attack fields as the search goes; the row is written into `m` only on success.

@@ -158,21 +158,22 @@ std::string 提升率名称(int jade) {
   return s;
 }
 
-自选页面 自选刷新(设置模型& m, const 角色属性& 初始属性) {
+自选页面 自选刷新(设置模型& m, const 角色属性& 初始属性, const 收集函数& collect) {
+  auto 收集 = [&](角色属性& r, int x) { return collect ? collect(r, x) : 输入属性(m, r, x); };
   自选页面 out;
   const 装备目录& cat = *初始属性.装备库;
   out.装备 = 自选装备组合(m, *初始属性.job, cat);
   out.套装 = 自选套装列表(cat, out.装备);
 
   角色属性 A1 = 初始属性;
-  out.提示 = 输入属性(m, A1, 1);
+  out.提示 = 收集(A1, 1);
   out.提升率 = 辟邪玉提升率(A1, out.装备, out.套装);
   out.提升率文本.assign(out.提升率.size(), "");
   for (std::size_t i = 1; i < out.提升率.size(); ++i) out.提升率文本[i] = 提升率文本(out.提升率[i]);
   out.提升率样式 = 提升率样式(out.提升率);
 
   out.A = 初始属性;
-  auto more = 输入属性(m, out.A, 0);
+  auto more = 收集(out.A, 0);
   out.提示.insert(out.提示.end(), more.begin(), more.end());
   const 角色属性 C = 站街计算(out.A, out.装备, out.套装);
   角色属性 B = out.A;
@@ -186,11 +187,11 @@ std::string 提升率名称(int jade) {
   return out;
 }
 
-自选详情 自选详情准备(设置模型& m, const 角色属性& 初始属性) {
+自选详情 自选详情准备(设置模型& m, const 角色属性& 初始属性, const 收集函数& collect) {
   自选详情 out;
   const 装备目录& cat = *初始属性.装备库;
   out.A = 初始属性;
-  out.提示 = 输入属性(m, out.A, 0);
+  out.提示 = collect ? collect(out.A, 0) : 输入属性(m, out.A, 0);
   out.行.值 = 0;
   out.行.装备 = 自选装备组合(m, *初始属性.job, cat);
   const auto sets = 自选套装列表(cat, out.行.装备);

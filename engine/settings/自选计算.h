@@ -8,6 +8,7 @@
 
 #include "model/角色属性.h"
 #include "search/结果行.h"
+#include "settings/一键修正.h"
 #include "settings/输入收集.h"
 #include "settings/设置模型.h"
 
@@ -59,7 +60,7 @@ struct 自选页面 {
   std::vector<消息> 提示;               // input collection's boxes
 };
 // `初始属性` is the job's template record. Evaluation faults (定义错误, table lookups) propagate.
-自选页面 自选刷新(设置模型& m, const 角色属性& 初始属性);
+自选页面 自选刷新(设置模型& m, const 角色属性& 初始属性, const 收集函数& collect = {});
 
 // "查看详情": the working record (flag 0) and the single ranking row of the custom outfit
 // (damage 0, the outfit's set effects, wildcard "无").
@@ -68,6 +69,6 @@ struct 自选详情 {
   结果行 行;
   std::vector<消息> 提示;
 };
-自选详情 自选详情准备(设置模型& m, const 角色属性& 初始属性);
+自选详情 自选详情准备(设置模型& m, const 角色属性& 初始属性, const 收集函数& collect = {});
 
 }  // namespace ostwyn::设置
