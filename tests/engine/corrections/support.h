@@ -64,6 +64,7 @@ inline void wear(设置模型& m, const std::array<std::int16_t, 部位数>& o) 
 }
 
 inline std::string& cell(设置模型& m, int column) { return m.属性设置输入[column][站街修正行]; }
+inline const std::string& cell(const 设置模型& m, int column) { return m.属性设置输入[column][站街修正行]; }
 
 // The town figures the window shows for the marked outfit, computed afresh from the model.
 struct 站街面板 {
