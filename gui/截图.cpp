@@ -1,6 +1,7 @@
 #include "截图.h"
 
 #include <QApplication>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
@@ -30,6 +31,21 @@ std::function<QWidget*(QWidget*, const QString&)>& 截图视图() {
   return find;
 }
 
+std::function<bool(QWidget*, int)>& 截图翻页() {
+  static std::function<bool(QWidget*, int)> turn = [](QWidget* w, int page) {
+    if (auto* tabs = w->findChild<QTabWidget*>(); tabs && page < tabs->count()) {
+      tabs->setCurrentIndex(page);
+      return true;
+    }
+    if (auto* stack = w->findChild<QStackedWidget*>(); stack && page < stack->count()) {
+      stack->setCurrentIndex(page);
+      return true;
+    }
+    return false;
+  };
+  return turn;
+}
+
 namespace {
 
 void fail(const QString& why) {
@@ -56,11 +72,7 @@ void 安排截图(选择窗口& 主窗口, const 截图请求& 请求) {
     } catch (const std::exception& e) {
       return fail(QString::fromStdString(e.what()));
     }
-    if (请求.页 >= 0) {
-      auto* tabs = job->findChild<QTabWidget*>();
-      if (!tabs || 请求.页 >= tabs->count()) return fail("没有这一页");
-      tabs->setCurrentIndex(请求.页);
-    }
+    if (请求.页 >= 0 && !截图翻页()(job, 请求.页)) return fail("没有这一页");
     QWidget* target = job;
     if (!请求.视图.isEmpty()) {
       target = 截图视图()(job, 请求.视图);

@@ -27,6 +27,10 @@ std::optional<截图请求> 读取截图请求();
 // their own. Returning nullptr fails the screenshot.
 std::function<QWidget*(QWidget* 职业窗口, const QString& 视图)>& 截图视图();
 
+// Shows page n of an open job window; the default handles a QTabWidget or a QStackedWidget inside
+// it. Windows with their own page strip install theirs. Returning false fails the screenshot.
+std::function<bool(QWidget* 职业窗口, int 页)>& 截图翻页();
+
 // Arranges the grab; the process exits with 0 when the PNG is written, 1 otherwise.
 void 安排截图(选择窗口& 主窗口, const 截图请求& 请求);
 
