@@ -1,5 +1,7 @@
 #include "窗口工厂.h"
 
+#include "jobs/极诣剑影.h"
+
 namespace ostwyn::gui {
 namespace {
 
@@ -12,7 +14,9 @@ std::vector<std::unique_ptr<QWidget>>& windows() {
 
 std::map<std::string, 窗口构造>& 窗口类表() {
   // One entry per calculator-window class, keyed by the class name of the registry.
-  static std::map<std::string, 窗口构造> table = {};
+  static std::map<std::string, 窗口构造> table = {
+      {"极诣剑影", 构造<极诣剑影>},
+  };
   return table;
 }
 

@@ -1,0 +1,344 @@
+// The ranking window and the detail windows of a calculation, and the number format they use.
+// Every figure comes from the engine (详细计算, 结果面板计算); this file only lays them out.
+#include "角色窗口_视图.h"
+
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "catalogue/装备.h"
+#include "common/logging.h"
+#include "common/rounding.h"
+#include "model/装备函数.h"
+#include "settings/自选计算.h"
+#include "settings/详细计算.h"
+#include "消息框.h"
+#include "角色窗口.h"
+#include "角色窗口_控件.h"
+
+namespace ostwyn::gui {
+
+using 控件::q;
+
+namespace {
+
+constexpr int dx[部位数] = {32, 0, 0, 32, 0, 187, 219, 219, 187, 187, 219, 32};
+constexpr int dy[部位数] = {0, 0, 32, 32, 64, 0, 0, 32, 64, 32, 64, 64};
+constexpr const char* kWhite = "QLabel{font-size:12px;color:rgb(255,255,255)}";
+constexpr const char* kShade = "QLabel{background-color:rgba(0,0,0,0.5)}";
+
+QString whole(double v) { return QString::number(static_cast<long long>(v)); }
+
+QString targets_text(const 角色属性& r, const 技能定义& d, const 技能状态& s, int k) {
+  if (k == 0 && s.关联覆盖 >= 0) return q(r.定义(s.关联覆盖).名称);
+  const 目标列表& t = d.关联技能[k];
+  if (t.kind == 目标列表::种类::所有) return "所有";
+  QStringList names;
+  for (const auto& n : t.名称) names << q(n);
+  return names.join(",");
+}
+
+bool has_targets(const 技能定义& d, const 技能状态& s, int k) {
+  if (k == 0 && s.关联覆盖 != -1) return s.关联覆盖 >= 0;
+  return d.关联技能[k].kind != 目标列表::种类::无;
+}
+
+}  // namespace
+
+QString 小数文本(double x, int n) {
+  const double r = round_decimals(x, n);
+  if (n == 0) return QString::number(static_cast<long long>(r));
+  QString t = QString::number(r, 'f', n);
+  while (t.endsWith('0') && t.indexOf('.') >= 0 && t.indexOf('.') < t.size() - 2) t.chop(1);
+  return t;
+}
+
+QString 排行按钮文本(double value, double top) {
+  const QString D = QString::number(static_cast<long long>(round_decimals(value / 100000000, 0)));
+  const QString P = top == 0 ? QString(" 0.0%")
+                             : QString::number(round_decimals(value / top * 100, 1), 'f', 1) + "%";
+  return P == "100.0%" ? D + " |" + P : D + " | " + P;
+}
+
+QString 角色窗口::格式化输出(const QString& t) const {
+  if (显示选项 && 显示选项->isChecked()) return q(设置::伤害文本(t.toDouble(), true));
+  if (t.size() <= 3) return t;
+  QString out;
+  const int n = t.size();
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += ',';
+    out += t[i];
+  }
+  return out;
+}
+
+void 角色窗口::排行界面() {
+  排行窗口列表.clear();
+  auto w = std::make_unique<QMainWindow>();
+  QMainWindow* win = w.get();
+  win->setObjectName("排行窗口");
+  win->setAttribute(Qt::WA_DeleteOnClose, false);
+  win->resize(620, 530);
+  win->setMinimumSize(620, 530);
+  win->setMaximumSize(620, 1230);
+  win->setWindowTitle("当前模板配装排行（点击伤害数字查看详情）");
+  win->setWindowIcon(icon);
+  控件::标签(win, "", 0, 0, 620, 1230, "QLabel{background-color:rgba(50,50,50,1.0)}");
+  QLabel* bg = 控件::标签(win, "", 0, 0, 620, 1230, nullptr);
+  bg->setPixmap(主背景图片);
+  auto* fade = new QGraphicsOpacityEffect(bg);
+  fade->setOpacity(0.15);
+  bg->setGraphicsEffect(fade);
+
+  auto* central = new QWidget(win);
+  auto* box = new QVBoxLayout(central);
+  auto* scroll = new QScrollArea;
+  scroll->setStyleSheet("QScrollArea {background-color:transparent}");
+  scroll->viewport()->setStyleSheet("background-color:transparent");
+  auto* content = new QWidget;
+  content->setObjectName("排行内容");
+  const int rows = static_cast<int>(排行数据.size());
+  content->setMinimumSize(570, 50 * rows + 30);
+  const int x0 = rows > 10 ? -10 : 0;
+  constexpr double p[部位数] = {1, 2, 3, 4, 5, 6.5, 7.5, 8.5, 10, 11, 12, 13.5};
+  const double top = rows > 0 ? 排行数据[0].值 : 0;
+  for (int i = 0; i < rows; ++i) {
+    const 结果行& row = 排行数据[i];
+    const int y = 15 + 50 * i;
+    for (int j = 0; j < 部位数; ++j) {
+      const int item = row.装备[j];
+      const QString name = item >= 0 ? q(cat->装备列表[item].名称) : QString();
+      QLabel* l = 控件::标签(content, "", static_cast<int>(x0 + 30 * p[j]), y, 28, 28, nullptr);
+      l->setObjectName(QStringLiteral("排行装备_%1_%2").arg(i).arg(j));
+      if (QMovie* m = 装备动画(item)) {
+        l->setMovie(m);
+        m->start();
+      }
+      l->setToolTip(name);
+      if (item >= 0 && row.百变怪 == item) {
+        QLabel* shade =
+            控件::标签(content, "", static_cast<int>(x0 + 30 * p[j]), y, 28, 28, kShade);
+        shade->setObjectName(QStringLiteral("百变怪_%1").arg(i));
+        shade->setToolTip(name);
+      }
+    }
+    auto* b = 控件::按钮(content, 排行按钮文本(row.值, top), static_cast<int>(x0 + 450), y, 120, 30,
+                         nullptr);
+    b->setStyleSheet(QString(按钮样式) + "QPushButton{font-size:14px}");
+    b->setObjectName(QStringLiteral("排行按钮_%1").arg(i));
+    b->setToolTip("点击查看详情");
+    connect(b, &QPushButton::clicked, this, [this, i] { 输出界面(i); });
+  }
+  scroll->setWidget(content);
+  box->addWidget(scroll);
+  win->setCentralWidget(central);
+  排行窗口列表.push_back(std::move(w));
+  win->show();
+}
+
+void 角色窗口::输出界面(int index) {
+  if (index < 0 || index >= static_cast<int>(排行数据.size())) return;
+  const 结果行 row = 排行数据[index];
+  const std::vector<std::int16_t> sets(row.套装.begin(), row.套装.begin() + row.套装数);
+  控件写入模型();
+  设置::详细结果 d;
+  设置::结果面板 panel;
+  try {
+    d = 设置::详细计算(模型, 角色属性A, row.装备, sets);
+    panel = 设置::结果面板计算(d.B, d.C, row.装备, sets);
+  } catch (const std::exception& e) {
+    OSTWYN_ERROR("详细计算失败: {}", e.what());
+    消息框::信息(this, "计算错误", "详细数据计算失败");
+    return;
+  }
+  角色属性B = d.B;
+  const 角色属性& B = 角色属性B;
+
+  if (输出窗口列表.size() >= 10) 输出窗口列表.erase(输出窗口列表.begin());
+  auto w = std::make_unique<QWidget>();
+  QWidget* win = w.get();
+  win->setObjectName("详细窗口");
+  win->setFixedSize(788, 564);
+  win->setWindowTitle("详细数据（最多显示前18个技能）");
+  win->setWindowIcon(icon);
+  QLabel* bg = 控件::标签(win, "", 0, 0, 788, 564, nullptr, Qt::AlignLeft | Qt::AlignTop);
+  bg->setPixmap(输出背景图片);
+
+  // Set names: the weapon first, then the row's labels.
+  for (std::size_t k = 0; k < panel.套装名称.size() && k < 8; ++k) {
+    QLabel* l = 控件::标签(win, q(panel.套装名称[k].文本), 132, 318 + 20 * static_cast<int>(k), 132,
+                           18, nullptr);
+    l->setStyleSheet(q(panel.套装名称[k].样式.empty() ? kWhite : panel.套装名称[k].样式));
+    l->setObjectName(QStringLiteral("套装名称_%1").arg(k));
+  }
+  // Panel labels.
+  const int left[] = {9, 10, 0, 1}, left2[] = {13, 14, 15, 16};
+  const int right[] = {11, 12, 2, 3}, right2[] = {5, 6, 7, 8};
+  auto panel_label = [&](int label, int x, int k) {
+    QLabel* l = 控件::标签(win, q(panel.面板[label]), x, 139 + 18 * k, 100, 18,
+                           label >= 9 ? kWhite : "QLabel{font-size:12px;color:rgb(150,255,30)}",
+                           Qt::AlignRight | Qt::AlignVCenter);
+    l->setObjectName(QStringLiteral("面板_%1").arg(label));
+  };
+  for (int k = 0; k < 4; ++k) {
+    panel_label(left[k], 20, k);
+    panel_label(left2[k], 20, k + 5);
+    panel_label(right[k], 150, k);
+    panel_label(right2[k], 150, k + 5);
+  }
+  panel_label(4, 150, 4);
+  for (int k = 0; k < 12; ++k) {
+    QLabel* l = 控件::标签(win, q(panel.词条[k]), 20, 312 + 17 * k, 180, 17,
+                           "QLabel{font-size:12px;color:rgb(104,213,237)}",
+                           Qt::AlignLeft | Qt::AlignVCenter);
+    l->setObjectName(QStringLiteral("词条_%1").arg(k));
+  }
+
+  // Skill rows, largest total first. With no damaging skill the area stays empty.
+  const int N = std::min<int>(18, static_cast<int>(d.技能.size()));
+  if (N > 0) {
+    const int L = std::min(440 / N, 30);
+    const int h = std::min(28, L);
+    for (int r = 0; r < N; ++r) {
+      const 设置::技能明细& k = d.技能[r];
+      const 技能定义& def = job->技能列表[k.位置];
+      const 技能状态& s = B.技能栏[k.位置];
+      const int y = 50 + r * L;
+      QLabel* icon_label = 控件::标签(win, "", 302, y, 28, std::min(28, L - 2), nullptr);
+      icon_label->setPixmap(技能图片[k.位置]);
+      icon_label->setScaledContents(true);
+      icon_label->setObjectName(QStringLiteral("技能图标_%1").arg(r));
+      if (s.倍率 != 0) {
+        try {
+          QString t = "<font color=\"#FF0000\"><b>" + q(def.名称 + def.备注) + "</b></font><br>" +
+                      "百分比：<b>" + whole(B.等效百分比(k.位置) / s.倍率) + "%</b><br>" +
+                      "被动倍率：<b>" + 小数文本(s.被动倍率 * 100, 1) + "%</b><br>" +
+                      "其它倍率：<b>" + 小数文本(s.倍率 * 100, 1) + "%</b><br>" + "CD显示：<b>" +
+                      小数文本(B.等效CD(k.位置) * s.恢复, 2) + "s</b><br>" + "CD恢复：<b>" +
+                      小数文本(s.恢复 * 100, 1) + "%</b>";
+          icon_label->setToolTip(t);
+        } catch (const std::exception&) {
+        }
+      }
+      const QString cells[] = {
+          "Lv." + QString::number(s.等级), 小数文本(k.等效CD, 1) + "s", whole(k.次数),
+          格式化输出(whole(k.总伤害)),     格式化输出(whole(k.单次)),   小数文本(k.占比, 1) + "%"};
+      const int xs[] = {337, 380, 418, 448, 555, 660};
+      const int ws[] = {30, 36, 30, 108, 108, 108};
+      for (int c = 0; c < 6; ++c) {
+        QLabel* l = 控件::标签(win, cells[c], xs[c], y, ws[c], h, kWhite);
+        l->setObjectName(QStringLiteral("技能_%1_%2").arg(r).arg(c));
+      }
+    }
+  }
+
+  // Skills that raise others.
+  int m = 0;
+  for (int k = 0; k < static_cast<int>(job->技能列表.size()); ++k) {
+    const 技能定义& def = job->技能列表[k];
+    const 技能状态& s = B.技能栏[k];
+    if (!has_targets(def, s, 0)) continue;
+    QLabel* pic = 控件::标签(win, "", 300 + 40 * m, 500, 28, 28, nullptr);
+    pic->setPixmap(技能图片[k]);
+    pic->setScaledContents(true);
+    QLabel* lv = 控件::标签(win, "Lv." + QString::number(s.等级), 294 + 40 * m, 480, 40, 28,
+                            s.等级 == 0 ? "QLabel{font-size:12px;color:rgb(255,0,0)}" : kWhite);
+    lv->setObjectName(QStringLiteral("加成技能_%1").arg(m));
+    QString t = "<font color=\"#FF0000\"><b>" + q(def.名称) + "</b></font>";
+    for (int j = 0; j < 3; ++j) {
+      if (!has_targets(def, s, j) || !def.加成倍率[j]) continue;
+      try {
+        const double f = def.加成倍率[j](B, def, s, B.武器类型);
+        t += "<br>加成倍率：<b>" + 小数文本(f * 100 - 100, 2) + "%</b><br>关联技能：<b>" +
+             targets_text(B, def, s, j) + "</b>";
+      } catch (const std::exception&) {
+      }
+    }
+    pic->setToolTip(t);
+    ++m;
+  }
+
+  QLabel* total = 控件::标签(win, 格式化输出(whole(d.总伤害)), 10, 517, 250, 36,
+                             "QLabel{color:rgb(255,255,255);font-size:25px}");
+  total->setObjectName("总伤害");
+
+  // Items with their crafting.
+  const bool physical = QString(伤害类型名称(B.伤害类型)).contains("物理") ||
+                        QString(伤害类型名称(B.伤害类型)).contains("力量");
+  for (int s = 0; s < 部位数; ++s) {
+    const int item = row.装备[s];
+    if (item < 0) continue;
+    const 装备& e = cat->装备列表[item];
+    QLabel* l = 控件::标签(win, "", 10 + dx[s], 31 + dy[s], 26, 26, nullptr);
+    l->setObjectName(QStringLiteral("装备_%1").arg(s));
+    if (QMovie* mv = 装备动画(item)) {
+      l->setMovie(mv);
+      l->setScaledContents(true);
+      mv->start();
+    }
+    QString craft;
+    const int lv = B.强化等级[s];
+    if (!e.智慧产物 && e.所属套装 != "智慧产物") {
+      try {
+        const QString head = "<font color=\"#00A2E8\">+" + QString::number(lv) + " 强化: ";
+        if (lv != 0 && s == 8)
+          craft = head + "三攻 + " + QString::number(耳环计算(e.等级, e.品质, lv)) + "</font>";
+        if (lv != 0 && (s == 9 || s == 10))
+          craft = head + "四维 + " + QString::number(左右计算(e.等级, e.品质, lv)) + "</font>";
+        if (lv != 0 && s == 11)
+          craft = head + "物理攻击力 + " +
+                  QString::number(武器计算(e.等级, e.品质, lv, e.武器类型, true)) + "</font><br>" +
+                  head + "魔法攻击力 + " +
+                  QString::number(武器计算(e.等级, e.品质, lv, e.武器类型, false)) + "</font>";
+        if (B.武器锻造等级 != 0 && s == 11)
+          craft += "<br><font color=\"#00A2E8\">+" + QString::number(B.武器锻造等级) +
+                   "   锻造: 独立攻击力 + " +
+                   QString::number(锻造计算(e.等级, e.品质, B.武器锻造等级)) + "</font>";
+        if (B.是否增幅[s] == 1) {
+          if (!craft.isEmpty()) craft += "<br>";
+          craft += "<font color=\"#FF00FF\">+" + QString::number(lv) +
+                   " 增幅: " + (physical ? "异次元力量 + " : "异次元智力 + ") +
+                   QString::number(增幅计算(e.等级, e.品质, lv)) + "</font>";
+        }
+      } catch (const std::exception&) {
+        // A quality without a table entry: the tooltip shows the name alone.
+      }
+    }
+    const QString tip = "<b>" + q(e.名称).leftJustified(12, ' ') +
+                        (craft.isEmpty() ? QString() : "<br>" + craft) + "</b>";
+    if (row.百变怪 == item) {
+      QLabel* shade = 控件::标签(win, "", 10 + dx[s], 31 + dy[s], 26, 26, kShade);
+      shade->setObjectName(QStringLiteral("百变怪遮罩_%1").arg(s));
+      shade->setToolTip(tip);
+    } else {
+      l->setToolTip(tip);
+    }
+    QLabel* plus = nullptr;
+    if (e.所属套装 == "智慧产物") {
+      plus = 控件::标签(win, "+" + QString::number(B.改造等级[s]), 23 + dx[s], 23 + dy[s], 28, 14,
+                        "QLabel{color:rgb(249,141,62);font-size:12px;font-weight:Bold;}",
+                        Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+      plus = 控件::标签(win, "+" + QString::number(lv), 23 + dx[s], 23 + dy[s], 28, 14,
+                        B.是否增幅[s] == 1
+                            ? "QLabel{color:rgb(228,88,169);font-size:12px;font-weight:Bold}"
+                            : "QLabel{color:rgb(25,199,234);font-size:12px;font-weight:Bold}",
+                        Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    plus->setObjectName(QStringLiteral("打造_%1").arg(s));
+    if (s == 11 && e.所属套装 != "智慧产物" && B.武器锻造等级 != 0) {
+      QLabel* forge = 控件::标签(win, "+" + QString::number(B.武器锻造等级), 55, 115, 28, 14,
+                                 "QLabel{color:rgb(232,104,24);font-size:12px;font-weight:Bold}",
+                                 Qt::AlignLeft | Qt::AlignVCenter);
+      forge->setObjectName("锻造");
+    }
+  }
+
+  输出窗口列表.push_back(std::move(w));
+  win->show();
+}
+
+}  // namespace ostwyn::gui
