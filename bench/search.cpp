@@ -57,8 +57,28 @@ void 套装模式(benchmark::State& state) {
   state.counters["outfits/s/worker"] = seconds > 0 ? evaluated / seconds / processes : 0;
 }
 
+// The draining side: rows offered to the 100-row heap, per row.
+void 堆接收(benchmark::State& state) {
+  const 装备目录& cat = 目录();
+  行排序 order(cat);
+  std::vector<结果行> rows(1 << 16);
+  std::uint64_t x = 88172645463325252ull;
+  for (auto& r : rows) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    r.值 = static_cast<double>(x % 1000000);
+    for (int s = 0; s < 部位数; ++s) r.装备[s] = static_cast<std::int16_t>((x >> (s * 4)) % cat.装备列表.size());
+  }
+  MinHeap heap(堆大小上限, &order);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    heap.add(rows[i++ & (rows.size() - 1)]);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
 }  // namespace
 
+BENCHMARK(堆接收);
 BENCHMARK(套装模式)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 BENCHMARK_MAIN();
