@@ -26,7 +26,6 @@ namespace ostwyn {
 // A message the window shows as a box and the command line prints: (title, text).
 using 消息 = std::pair<std::string, std::string>;
 
-
 struct 计算输入 {
   // The prepared record (after input collection). It carries its catalogue (装备库) and the 140
   // mythic option choices (神话选择).
@@ -38,14 +37,15 @@ struct 计算输入 {
   int mode_index = 0;     // 0 极速模式, 1 套装模式, 2 单件模式
   int 进程数 = 0;         // chosen process count; 0 or more than the pool: every worker
   bool 神话排名 = false;  // one row per mythic item, best first
-  bool 是输出职业 = true;  // the support side is not built yet (a request with false fails)
+  // The support side has no search model yet: a request with false ends at once with an error.
+  bool 是输出职业 = true;
 };
 
 struct 计算进度 {
   std::int64_t 完成 = 0;      // candidates (running-index positions) covered so far
   std::int64_t 总数 = 0;      // candidates of the calculation
   std::int64_t 已接收 = 0;    // rows taken from the result queue (the buttons' "完成:" figure)
-  std::int64_t 已评估 = 0;    // outfits evaluated by the workers so far
+  std::int64_t 已评估 = 0;    // outfits evaluated by the workers so far (published per batch)
   double 速率 = 0.0;          // evaluated outfits per second
   double 剩余秒 = 0.0;        // estimated time left (candidates left at the rate so far)
   double 用时 = 0.0;          // seconds since the start
@@ -64,6 +64,8 @@ struct 计算结果 {
   std::vector<std::string> 错误;  // driver or draining failures (each also logged at ERROR)
 };
 
+// Callbacks run on the calculation's own threads (the draining thread, then the calculation
+// thread once it has joined it: never two at a time), so a window posts them to its GUI thread.
 struct 计算回调 {
   // The received-row count as decimal text, every drain report (the window shows
   // "完成:" + 数量显示 of it).
