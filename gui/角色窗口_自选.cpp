@@ -33,6 +33,13 @@ void 刷新图片(角色窗口& w) {
   }
 }
 
+// The targets are taken first: each refresh reads every combo back into the model.
+void 应用自选装备(角色窗口& w, const std::array<int, 部位数>& before) {
+  const auto after = w.模型.自选装备;
+  for (int s = 0; s < 部位数; ++s)
+    if (after[s] != before[s] && w.自选装备[s]) w.自选装备[s]->setCurrentIndex(after[s]);
+}
+
 }  // namespace
 
 void 角色窗口::自选装备更改(int /*slot*/) {
@@ -51,16 +58,14 @@ void 角色窗口::自选套装更改(int kind) {
   控件写入模型();
   const auto before = 模型.自选装备;
   设置::自选套装更改(模型, *job, *cat, kind);
-  for (int s = 0; s < 部位数; ++s)
-    if (模型.自选装备[s] != before[s] && 自选装备[s]) 自选装备[s]->setCurrentIndex(模型.自选装备[s]);
+  应用自选装备(*this, before);
 }
 
 void 角色窗口::神话部位更改() {
   控件写入模型();
   const auto before = 模型.自选装备;
   设置::神话部位更改(模型, *job, *cat);
-  for (int s = 0; s < 部位数; ++s)
-    if (模型.自选装备[s] != before[s] && 自选装备[s]) 自选装备[s]->setCurrentIndex(模型.自选装备[s]);
+  应用自选装备(*this, before);
 }
 
 void 角色窗口::自选计算(int x) {
