@@ -26,8 +26,10 @@ int usage_error(const std::string& what) {
 std::vector<std::string> split(const std::string& s) {
   std::vector<std::string> out(1);
   for (char c : s) {
-    if (c == ',') out.emplace_back();
-    else out.back() += c;
+    if (c == ',')
+      out.emplace_back();
+    else
+      out.back() += c;
   }
   return out;
 }
@@ -59,7 +61,9 @@ int run(const std::vector<std::string>& args) {
   if (name.empty()) return usage_error("缺少职业名称");
   if (!town) return usage_error("缺少 --town");
   const auto targets = split(*town);
-  if (targets.size() != 3) return usage_error("--town 须为三个数值（力智,三攻,属强，可留空），实为 " + std::to_string(targets.size()) + " 个");
+  if (targets.size() != 3)
+    return usage_error("--town 须为三个数值（力智,三攻,属强，可留空），实为 " +
+                       std::to_string(targets.size()) + " 个");
 
   职业设置 s;
   if (!载入职业设置(name, dir, s)) return 2;

@@ -43,16 +43,20 @@ std::array<std::string, 6> 当前修正行(设置模型& m) {
 
 // Which record fields one damage type corrects.
 struct 修正方式 {
-  bool 物理;          // stat 力量 (else 智力)
-  bool 百分比;        // attack 物理/魔法 with the stat factor (else 独立 without it)
+  bool 物理;    // stat 力量 (else 智力)
+  bool 百分比;  // attack 物理/魔法 with the stat factor (else 独立 without it)
   int 属性列, 攻击列;
 };
 修正方式 方式(DamageType t) {
   switch (t) {
-    case DamageType::物理百分比: return {true, true, 0, 2};
-    case DamageType::魔法百分比: return {false, true, 1, 3};
-    case DamageType::物理固伤: return {true, false, 0, 4};
-    case DamageType::魔法固伤: return {false, false, 1, 4};
+    case DamageType::物理百分比:
+      return {true, true, 0, 2};
+    case DamageType::魔法百分比:
+      return {false, true, 1, 3};
+    case DamageType::物理固伤:
+      return {true, false, 0, 4};
+    case DamageType::魔法固伤:
+      return {false, false, 1, 4};
   }
   return {true, true, 0, 2};
 }
@@ -117,8 +121,9 @@ struct 修正值 {
     }
   }
   if (!found) {
-    out.错误 = 消息{"计算错误", "找不到使站街三攻恰为 " + 整数文本(T) +
-                                    " 的基础攻击力（当前倍率下面板会跳过该数值）" + kNothingChanged};
+    out.错误 =
+        消息{"计算错误", "找不到使站街三攻恰为 " + 整数文本(T) +
+                             " 的基础攻击力（当前倍率下面板会跳过该数值）" + kNothingChanged};
     return out;
   }
   a = *found;
@@ -218,7 +223,8 @@ bool 解析整数(std::string_view text, long long& out) {
   std::array<double, 3> t{};
   for (int i = 0; i < 3; ++i) {
     std::string& text = m.一键站街设置输入[i];
-    bool blank = std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+    bool blank =
+        std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
     if (blank) continue;
     long long v = 0;
     if (!解析整数(text, v)) {
@@ -240,15 +246,18 @@ bool 解析整数(std::string_view text, long long& out) {
   std::array<double, 6> cur{};
   for (int c = 0; c < 6; ++c) {
     const std::string& text = 修正格(m, c);
-    if (std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isspace(ch); })) continue;
+    if (std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isspace(ch); }))
+      continue;
     double v = 0;
     if (!解析实数(text, v)) {
-      out.提示.emplace_back("错误", std::string("站街修正：") + kColumnNames[c] + " 不是数字" + kNothingChanged);
+      out.提示.emplace_back(
+          "错误", std::string("站街修正：") + kColumnNames[c] + " 不是数字" + kNothingChanged);
       return finish();
     }
     if (c < 5 && (v != std::trunc(v) || std::fabs(v) > kExactLimit)) {
       out.提示.emplace_back("错误", std::string("站街修正：") + kColumnNames[c] + " 为 " + text +
-                                        "，含小数，无法按整数修正；请改为整数或清空后再试" + kNothingChanged);
+                                        "，含小数，无法按整数修正；请改为整数或清空后再试" +
+                                        kNothingChanged);
       return finish();
     }
     cur[c] = v;

@@ -7,16 +7,16 @@
 // inputs it may touch are the three typed targets (emptied when not a whole number) and what
 // input collection itself corrects.
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/角色属性.h"
-#include "settings/输入收集.h"
 #include "settings/设置模型.h"
+#include "settings/输入收集.h"
 
 namespace ostwyn::设置 {
 
@@ -24,10 +24,10 @@ inline constexpr int 站街修正行 = 15;  // row of grid 1 (columns 0-5: 力�
 
 // The worn outfit taken from the page-1 marks: one item per slot and its set effects.
 struct 穿戴结果 {
-  std::optional<消息> 错误;                       // set when the marks are not one outfit
-  std::array<std::int16_t, 部位数> 装备{};         // catalogue positions, slot order
-  std::vector<std::int16_t> 套装;                  // set-effect positions
-  std::vector<std::string> 套装名称;               // their names with "[n]", as counted
+  std::optional<消息> 错误;                 // set when the marks are not one outfit
+  std::array<std::int16_t, 部位数> 装备{};  // catalogue positions, slot order
+  std::vector<std::int16_t> 套装;           // set-effect positions
+  std::vector<std::string> 套装名称;        // their names with "[n]", as counted
 };
 // 修正套装计算 with the check of the slot lists before it. A set counted to a threshold whose
 // effect the catalogue lacks gets its name but no position (there is nothing to apply).
@@ -38,10 +38,10 @@ struct 穿戴结果 {
 bool 解析整数(std::string_view text, long long& out);
 
 struct 修正结果 {
-  bool 已写入 = false;            // the row was written; page 3 is shown, then the completion box
-  std::vector<消息> 提示;         // every box in order (input collection's first)
+  bool 已写入 = false;     // the row was written; page 3 is shown, then the completion box
+  std::vector<消息> 提示;  // every box in order (input collection's first)
   std::array<std::string, 6> 修正行;  // row "站街修正", columns 0-5, after the call
-  std::optional<角色属性> B;      // the correction record, when one was prepared
+  std::optional<角色属性> B;          // the correction record, when one was prepared
 };
 
 // Input collection into a fresh record with flag x; empty: 输入属性(m, r, x). The window passes

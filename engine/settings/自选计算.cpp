@@ -30,15 +30,16 @@ std::string 套装标签(const 套装效果& s) { return s.名称 + "[" + std::t
 
 }  // namespace
 
-结果面板 结果面板计算(const 角色属性& B, const 角色属性& C, const std::array<std::int16_t, 部位数>& 装备,
+结果面板 结果面板计算(const 角色属性& B, const 角色属性& C,
+                      const std::array<std::int16_t, 部位数>& 装备,
                       const std::vector<std::int16_t>& 套装) {
   结果面板 p;
   p.面板 = {整数(B.面板力量()),
             整数(B.面板物理攻击力()),
             整数(B.面板智力()),
             整数(B.面板魔法攻击力()),
-            "<font color=\"#FFFFFF\">" + 整数(C.站街独立攻击力()) + "</font>   <font color=\"#96FF32\">" +
-                整数(B.面板独立攻击力()) + "</font>",
+            "<font color=\"#FFFFFF\">" + 整数(C.站街独立攻击力()) +
+                "</font>   <font color=\"#96FF32\">" + 整数(B.面板独立攻击力()) + "</font>",
             整数(B.火属性强化),
             整数(B.冰属性强化),
             整数(B.光属性强化),
@@ -105,7 +106,7 @@ std::string 伤害文本(double whole, bool 亿) {
 }
 
 std::vector<double> 辟邪玉提升率(const 角色属性& A1, const std::array<std::int16_t, 部位数>& 装备,
-                                const std::vector<std::int16_t>& 套装) {
+                                 const std::vector<std::int16_t>& 套装) {
   const auto& jades = 辟邪玉列表();
   std::vector<double> d(jades.size(), 0.0);
   for (std::size_t i = 0; i < jades.size(); ++i) {
@@ -142,9 +143,9 @@ std::vector<std::string> 提升率样式(const std::vector<double>& rates) {
     const double r = static_cast<double>(it - sorted.begin());
     const double q = r / n * 10 - 2;
     const double y = 1 / (1 + std::exp(-q));
-    out[i] = "QLabel{font-size:12px;color:rgb(" + std::to_string(static_cast<int>(255 - 80 * y)) + ", " +
-             std::to_string(static_cast<int>(245 - 100 * y)) + ", " + std::to_string(static_cast<int>(150 * y)) +
-             ")}";
+    out[i] = "QLabel{font-size:12px;color:rgb(" + std::to_string(static_cast<int>(255 - 80 * y)) +
+             ", " + std::to_string(static_cast<int>(245 - 100 * y)) + ", " +
+             std::to_string(static_cast<int>(150 * y)) + ")}";
   }
   return out;
 }

@@ -9,8 +9,8 @@
 #include "model/角色属性.h"
 #include "search/结果行.h"
 #include "settings/一键修正.h"
-#include "settings/输入收集.h"
 #include "settings/设置模型.h"
+#include "settings/输入收集.h"
 
 namespace ostwyn::设置 {
 
@@ -26,7 +26,8 @@ struct 结果面板 {
   std::vector<面板标签> 套装名称;
 };
 // B: the dungeon record after its evaluation; C: the town record of the same outfit.
-结果面板 结果面板计算(const 角色属性& B, const 角色属性& C, const std::array<std::int16_t, 部位数>& 装备,
+结果面板 结果面板计算(const 角色属性& B, const 角色属性& C,
+                      const std::array<std::int16_t, 部位数>& 装备,
                       const std::vector<std::int16_t>& 套装);
 
 // A whole damage figure as the views write it: with 亿 the value in units of 10^8 with two
@@ -38,7 +39,7 @@ std::string 伤害文本(double whole, bool 亿);
 // jade's maximum added for that jade, dressed, 装备属性计算, the jade's dungeon effect at its
 // maximum, 伤害计算. Result per entry; entry 0 is 0, entry i is d_i / d0 − 1 (0 when d0 is 0).
 std::vector<double> 辟邪玉提升率(const 角色属性& A1, const std::array<std::int16_t, 部位数>& 装备,
-                                const std::vector<std::int16_t>& 套装);
+                                 const std::vector<std::int16_t>& 套装);
 // "12.34%" (two decimals).
 std::string 提升率文本(double rate);
 // The rank colours of rates 1..n of `rates` (entry 0 ignored): one style per entry, entry 0 "".
@@ -53,11 +54,11 @@ struct 自选页面 {
   std::vector<double> 提升率;
   std::vector<std::string> 提升率文本;  // per 辟邪玉列表 entry; entry 0 ""
   std::vector<std::string> 提升率样式;
-  double 总伤害值 = 0;                  // whole part
-  std::string 总伤害;                   // as shown
+  double 总伤害值 = 0;  // whole part
+  std::string 总伤害;   // as shown
   结果面板 面板;
-  角色属性 A;                           // the new working record (flag 0)
-  std::vector<消息> 提示;               // input collection's boxes
+  角色属性 A;              // the new working record (flag 0)
+  std::vector<消息> 提示;  // input collection's boxes
 };
 // `初始属性` is the job's template record. Evaluation faults (定义错误, table lookups) propagate.
 自选页面 自选刷新(设置模型& m, const 角色属性& 初始属性, const 收集函数& collect = {});

@@ -183,9 +183,16 @@ class FixCustomPageTest : public QObject {
     };
     const int second_coat = 首件(*w->job, 0, "", Quality::神话);
     const Case cases[] = {
-        {"two coats", [&] { w->装备图标点击事件(second_coat, 1); }, "错误", "请勿勾选身上未穿戴的装备", {"3000", "40000", ""}},
+        {"two coats",
+         [&] { w->装备图标点击事件(second_coat, 1); },
+         "错误",
+         "请勿勾选身上未穿戴的装备",
+         {"3000", "40000", ""}},
         {"-250", [] {}, "错误", "-250", {"-250", "40000", ""}},
-        {"decimals in a cell", [&] { w->属性设置输入[2][设置::站街修正行]->setText("3.5"); }, "错误", "含小数",
+        {"decimals in a cell",
+         [&] { w->属性设置输入[2][设置::站街修正行]->setText("3.5"); },
+         "错误",
+         "含小数",
          {"", "40000", ""}},
     };
     for (const auto& c : cases) {
@@ -260,16 +267,20 @@ class FixCustomPageTest : public QObject {
     };
     std::string coat_set, bracelet_set;
     for (int p : cat.神话位置) {
-      if (cat[p].部位 == 0 && coat_set.empty() && 映射(cat[p].所属套装, "史诗", 0) >= 0) coat_set = cat[p].所属套装;
+      if (cat[p].部位 == 0 && coat_set.empty() && 映射(cat[p].所属套装, "史诗", 0) >= 0)
+        coat_set = cat[p].所属套装;
       if (cat[p].部位 == 5 && bracelet_set.empty() && 映射(cat[p].所属套装, "史诗", 5) >= 0)
         bracelet_set = cat[p].所属套装;
     }
     QVERIFY(!coat_set.empty() && !bracelet_set.empty());
     auto 选 = [&](int slot, int pos) {
       const auto items = 设置::自选装备位置(job, cat, slot);
-      w->自选装备[slot]->setCurrentIndex(int(std::find(items.begin(), items.end(), pos) - items.begin()));
+      w->自选装备[slot]->setCurrentIndex(
+          int(std::find(items.begin(), items.end(), pos) - items.begin()));
     };
-    auto 当前 = [&](int slot) { return 设置::自选装备位置(job, cat, slot)[w->自选装备[slot]->currentIndex()]; };
+    auto 当前 = [&](int slot) {
+      return 设置::自选装备位置(job, cat, slot)[w->自选装备[slot]->currentIndex()];
+    };
     选(0, 映射(coat_set, "神话", 0));
     选(5, 映射(bracelet_set, "史诗", 5));
     w->神话部位选项->setCurrentIndex(2);
@@ -299,7 +310,8 @@ class FixCustomPageTest : public QObject {
         emit box->activated(i);
         for (int s = 0; s < 11; ++s) {
           const int p = 设置::自选装备位置(*w->job, cat, s)[w->自选装备[s]->currentIndex()];
-          if (cat[p].所属套装 == box->itemText(i).toStdString()) QVERIFY(cat[p].品质 != Quality::神话);
+          if (cat[p].所属套装 == box->itemText(i).toStdString())
+            QVERIFY(cat[p].品质 != Quality::神话);
         }
       }
     }

@@ -49,7 +49,8 @@ std::string 读(const fs::path& p) {
   运行结果 r;
   if (posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ) == 0) {
     int st = 0;
-    if (waitpid(pid, &st, 0) == pid) r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    if (waitpid(pid, &st, 0) == pid)
+      r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
   }
   posix_spawn_file_actions_destroy(&fa);
   r.out = 读(out);
@@ -70,7 +71,8 @@ class CliCorrectTest : public ::testing::Test {
     ASSERT_TRUE(fs::exists(kRuntime / "ostwyn-cli"));
     ASSERT_TRUE(fs::exists(kReset / "attr.ini")) << "build the shipped defaults first";
     std::random_device rd;
-    root = fs::temp_directory_path() / ("ostwyn_correct_" + std::to_string(rd()) + std::to_string(rd()));
+    root = fs::temp_directory_path() /
+           ("ostwyn_correct_" + std::to_string(rd()) + std::to_string(rd()));
     dir = root / "set";
     fs::create_directories(dir);
     m = shipped_model(job);
@@ -83,7 +85,8 @@ class CliCorrectTest : public ::testing::Test {
   }
   std::map<std::string, std::string> files() const {
     std::map<std::string, std::string> out;
-    for (const auto& e : fs::directory_iterator(dir)) out[e.path().filename().string()] = 读(e.path());
+    for (const auto& e : fs::directory_iterator(dir))
+      out[e.path().filename().string()] = 读(e.path());
     return out;
   }
   // Town figures of the same outfit with the correction cells moved by (ds, da, de).
@@ -96,8 +99,8 @@ class CliCorrectTest : public ::testing::Test {
     return 整数文本(t.力量) + "," + 整数文本(t.物攻) + "," + 整数文本(t.属强);
   }
   static std::string row(const 设置模型& x) {
-    return "站街修正: 力量=" + cell(x, 0) + " 智力=" + cell(x, 1) + " 物攻=" + cell(x, 2) + " 魔攻=" + cell(x, 3) +
-           " 独立=" + cell(x, 4) + " 属强=" + cell(x, 5) + "\n";
+    return "站街修正: 力量=" + cell(x, 0) + " 智力=" + cell(x, 1) + " 物攻=" + cell(x, 2) +
+           " 魔攻=" + cell(x, 3) + " 独立=" + cell(x, 4) + " 属强=" + cell(x, 5) + "\n";
   }
 };
 
@@ -112,7 +115,8 @@ TEST_F(CliCorrectTest, PrintsTheRowAndWritesOnlyWhenAsked) {
   EXPECT_NE(dry.err.find("自动修正计算完毕"), std::string::npos) << dry.err;
   EXPECT_EQ(files(), before);
 
-  const auto wet = cli({"correct", "极诣剑影", "--settings", dir.string(), "--town", town, "--write"}, root);
+  const auto wet =
+      cli({"correct", "极诣剑影", "--settings", dir.string(), "--town", town, "--write"}, root);
   ASSERT_EQ(wet.status, 0) << wet.err;
   EXPECT_EQ(wet.out, row(truth));
   设置模型 back = 初始模型(job, 目录());
@@ -142,7 +146,8 @@ TEST_F(CliCorrectTest, RefusalsKeepTheFolder) {
   const auto before = files();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto r = cli({"correct", "极诣剑影", "--settings", dir.string(), "--town", c.town[0], "--write"}, root);
+    const auto r = cli(
+        {"correct", "极诣剑影", "--settings", dir.string(), "--town", c.town[0], "--write"}, root);
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("自动修正计算完毕"), std::string::npos);
@@ -153,7 +158,8 @@ TEST_F(CliCorrectTest, RefusalsKeepTheFolder) {
   two.装备选择状态[first_item(job, 0, "", Quality::神话)] = 1;
   ASSERT_TRUE(保存配置(two, job, 目录(), dir).empty());
   const auto snapshot = files();
-  const auto r = cli({"correct", "极诣剑影", "--settings", dir.string(), "--town", town, "--write"}, root);
+  const auto r =
+      cli({"correct", "极诣剑影", "--settings", dir.string(), "--town", town, "--write"}, root);
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("请勿勾选身上未穿戴的装备"), std::string::npos) << r.err;
   EXPECT_EQ(files(), snapshot);

@@ -64,7 +64,9 @@ inline void wear(设置模型& m, const std::array<std::int16_t, 部位数>& o) 
 }
 
 inline std::string& cell(设置模型& m, int column) { return m.属性设置输入[column][站街修正行]; }
-inline const std::string& cell(const 设置模型& m, int column) { return m.属性设置输入[column][站街修正行]; }
+inline const std::string& cell(const 设置模型& m, int column) {
+  return m.属性设置输入[column][站街修正行];
+}
 
 // The town figures the window shows for the marked outfit, computed afresh from the model.
 struct 站街面板 {
@@ -81,9 +83,9 @@ inline 站街面板 town(设置模型 m, const 角色属性& tmpl) {
                              C.冰属性强化 + (op.冰属性强化加成 ? op.冰属性强化加成(C) : 0),
                              C.光属性强化 + (op.光属性强化加成 ? op.光属性强化加成(C) : 0),
                              C.暗属性强化 + (op.暗属性强化加成 ? op.暗属性强化加成(C) : 0)});
-  return {std::trunc(C.站街力量()),         std::trunc(C.站街智力()),
-          std::trunc(C.站街物理攻击力()),   std::trunc(C.站街魔法攻击力()),
-          std::trunc(C.站街独立攻击力()),   std::trunc(e)};
+  return {std::trunc(C.站街力量()),       std::trunc(C.站街智力()),
+          std::trunc(C.站街物理攻击力()), std::trunc(C.站街魔法攻击力()),
+          std::trunc(C.站街独立攻击力()), std::trunc(e)};
 }
 
 // What a refused correction must leave alone.
@@ -91,7 +93,8 @@ struct 输入快照 {
   std::vector<std::vector<std::string>> 属性;
   std::array<std::string, 站街输入数> 站街;
   std::vector<std::uint8_t> 选择;
-  explicit 输入快照(const 设置模型& m) : 属性(m.属性设置输入), 站街(m.一键站街设置输入), 选择(m.装备选择状态) {}
+  explicit 输入快照(const 设置模型& m)
+      : 属性(m.属性设置输入), 站街(m.一键站街设置输入), 选择(m.装备选择状态) {}
   bool operator==(const 输入快照&) const = default;
 };
 

@@ -7,7 +7,8 @@
 namespace {
 using namespace support;
 
-const char* const kCrafted[6] = {"噙毒手套", "先知者的预言", "骸麒之戒", "窥视未来耳环", "青面修罗的面具", "赤鬼的次元石"};
+const char* const kCrafted[6] = {"噙毒手套",     "先知者的预言",   "骸麒之戒",
+                                 "窥视未来耳环", "青面修罗的面具", "赤鬼的次元石"};
 
 class 一键修正Test : public ::testing::Test {
  protected:
@@ -37,10 +38,13 @@ TEST_F(一键修正Test, SelectionMustDescribeExactlyOneOutfit) {
     const char* text;
   };
   const Case cases[] = {
-      {"nothing marked", [](设置模型& x) { std::fill(x.装备选择状态.begin(), x.装备选择状态.end(), 0); },
+      {"nothing marked",
+       [](设置模型& x) { std::fill(x.装备选择状态.begin(), x.装备选择状态.end(), 0); },
        "请勾选齐全身上穿戴的装备"},
-      {"no weapon", [&](设置模型& x) { x.装备选择状态[outfit[11]] = 0; }, "请勾选齐全身上穿戴的装备"},
-      {"two coats", [&](设置模型& x) { x.装备选择状态[second_coat] = 1; }, "请勿勾选身上未穿戴的装备"},
+      {"no weapon", [&](设置模型& x) { x.装备选择状态[outfit[11]] = 0; },
+       "请勾选齐全身上穿戴的装备"},
+      {"two coats", [&](设置模型& x) { x.装备选择状态[second_coat] = 1; },
+       "请勿勾选身上未穿戴的装备"},
       // The product of the slot counts is 0 as soon as one slot is empty.
       {"two coats, no weapon",
        [&](设置模型& x) {
@@ -87,7 +91,8 @@ TEST_F(一键修正Test, WornSetEffectsCountArmourPiecesAndNotCraftedOnes) {
 struct 隐藏修正 {
   double ds, da, de;
 };
-const 隐藏修正 kHidden[] = {{123, 457, 17}, {-40, -1, -9}, {0, 1, 0}, {2000, 30000, 250}, {1, -333, 1}};
+const 隐藏修正 kHidden[] = {
+    {123, 457, 17}, {-40, -1, -9}, {0, 1, 0}, {2000, 30000, 250}, {1, -333, 1}};
 
 double 数值(const std::string& t) { return t.empty() ? 0 : std::stod(t); }
 std::string 整数文本(double v) { return std::to_string(static_cast<long long>(v)); }
@@ -233,10 +238,15 @@ TEST_F(一键修正Test, MessagesForTargets) {
       {{"3000", "", ""}, {{"错误", "请输入三攻"}}, false, {"3000", "", ""}},
       {{"abc", "", ""}, {{"错误", "力智输入格式错误，已重置为空"}}, false, {"", "", ""}},
       {{"12.5", "x", "3.0"},
-       {{"错误", "力智输入格式错误，已重置为空"}, {"错误", "三攻输入格式错误，已重置为空"}, {"错误", "属强输入格式错误，已重置为空"}},
+       {{"错误", "力智输入格式错误，已重置为空"},
+        {"错误", "三攻输入格式错误，已重置为空"},
+        {"错误", "属强输入格式错误，已重置为空"}},
        false,
        {"", "", ""}},
-      {{"3000", "1e4", ""}, {{"错误", "三攻输入格式错误，已重置为空"}, {"错误", "请输入三攻"}}, false, {"3000", "", ""}},
+      {{"3000", "1e4", ""},
+       {{"错误", "三攻输入格式错误，已重置为空"}, {"错误", "请输入三攻"}},
+       false,
+       {"3000", "", ""}},
       {{"", "", "+250"}, {}, true, {"", "", "+250"}},
   };
   for (const auto& c : cases) {
@@ -308,9 +318,17 @@ TEST(解析整数Test, Forms) {
     bool ok;
     long long v;
   };
-  const Case cases[] = {{"12", true, 12},       {" -7 ", true, -7},  {"+3", true, 3},     {"0", true, 0},
-                        {"", false, 0},         {"1.0", false, 0},   {"1e3", false, 0},   {"12a", false, 0},
-                        {"- 3", false, 0},      {"--3", false, 0},   {"99999999999999999999", false, 0},
+  const Case cases[] = {{"12", true, 12},
+                        {" -7 ", true, -7},
+                        {"+3", true, 3},
+                        {"0", true, 0},
+                        {"", false, 0},
+                        {"1.0", false, 0},
+                        {"1e3", false, 0},
+                        {"12a", false, 0},
+                        {"- 3", false, 0},
+                        {"--3", false, 0},
+                        {"99999999999999999999", false, 0},
                         {"９", false, 0}};
   for (const auto& c : cases) {
     long long v = -99;

@@ -1,11 +1,12 @@
 // The custom-outfit page: set counting with 轮回 and 超界 pieces, the set and mythic pickers, the
 // jade gains against direct evaluations, the result panel and a whole refresh.
+#include "settings/自选计算.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "settings/控件联动.h"
-#include "settings/自选计算.h"
 #include "settings/详细计算.h"
 #include "support.h"
 
@@ -28,7 +29,8 @@ int 位(const char* name) {
 
 std::vector<std::string> 名称(const std::vector<std::int16_t>& sets) {
   std::vector<std::string> out;
-  for (auto k : sets) out.push_back(目录().套装列表[k].名称 + "[" + std::to_string(目录().套装列表[k].件数) + "]");
+  for (auto k : sets)
+    out.push_back(目录().套装列表[k].名称 + "[" + std::to_string(目录().套装列表[k].件数) + "]");
   return out;
 }
 
@@ -49,14 +51,20 @@ TEST(自选套装计数, 轮回AndLegendaryPiecesOfOneSet) {
     std::vector<std::string> expect;
   };
   const Case cases[] = {
-      {"轮回 bracelet with both legendary pieces", {"轮回·维度冲击臂环", "维度定位项链", "维度粉碎戒指"}, {"维度崩坏[3]"}},
-      {"its courtyard version counts the same", {"轮回·维度冲击臂环(庭院)", "维度定位项链", "维度粉碎戒指"}, {"维度崩坏[3]"}},
+      {"轮回 bracelet with both legendary pieces",
+       {"轮回·维度冲击臂环", "维度定位项链", "维度粉碎戒指"},
+       {"维度崩坏[3]"}},
+      {"its courtyard version counts the same",
+       {"轮回·维度冲击臂环(庭院)", "维度定位项链", "维度粉碎戒指"},
+       {"维度崩坏[3]"}},
       {"two legendary pieces: no [2] effect exists", {"维度定位项链", "维度粉碎戒指"}, {}},
       {"轮回 bracelet and one piece", {"轮回·维度冲击臂环", "维度定位项链"}, {}},
       {"legendary bracelet instead of the 轮回 one",
        {"维度冲击臂环", "维度定位项链", "维度粉碎戒指"},
        {"维度崩坏[3]"}},
-      {"crafted pieces without a second set count for nothing", {"噙毒手套", "先知者的预言", "骸麒之戒"}, {}},
+      {"crafted pieces without a second set count for nothing",
+       {"噙毒手套", "先知者的预言", "骸麒之戒"},
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -79,7 +87,8 @@ TEST(自选套装计数, 超界PiecesReachOnlyTheirThreeAndFivePieceEffects) {
       {}, {}, {}, {set + "[3]"}, {set + "[3]"}, {set + "[3]", set + "[5]"}};
   for (std::size_t n = 0; n <= 5; ++n) {
     组合 o = 空组合();
-    for (std::size_t i = 0; i < n; ++i) o[目录()[pieces[i]].部位] = static_cast<std::int16_t>(pieces[i]);
+    for (std::size_t i = 0; i < n; ++i)
+      o[目录()[pieces[i]].部位] = static_cast<std::int16_t>(pieces[i]);
     EXPECT_EQ(名称(自选套装列表(目录(), o)), expect[n]) << n << " pieces";
   }
 }
@@ -90,7 +99,9 @@ class 自选页Test : public ::testing::Test {
   const 装备目录& cat = 目录();
   设置模型 m = shipped_model(job);
 
-  void SetUp() override { ASSERT_TRUE(std::filesystem::exists(kReset / "attr.ini")) << "build the shipped defaults first"; }
+  void SetUp() override {
+    ASSERT_TRUE(std::filesystem::exists(kReset / "attr.ini")) << "build the shipped defaults first";
+  }
 
   int 序号(int slot, int pos) const {
     const auto items = 自选装备位置(job, cat, slot);
@@ -239,7 +250,8 @@ TEST_F(自选页Test, ZeroBaseDamageShowsEveryGainAsZero) {
   m.BUFF输入 = "-100";  // 主BUFF 0: every cast deals nothing
   const 自选页面 page = 自选刷新(m, job.新记录());
   ASSERT_EQ(page.总伤害值, 0);
-  for (std::size_t i = 1; i < page.提升率文本.size(); ++i) EXPECT_EQ(page.提升率文本[i], "0.00%") << i;
+  for (std::size_t i = 1; i < page.提升率文本.size(); ++i)
+    EXPECT_EQ(page.提升率文本[i], "0.00%") << i;
   // Equal rates share the first position: all get the best colour.
   for (std::size_t i = 1; i < page.提升率样式.size(); ++i)
     EXPECT_EQ(page.提升率样式[i], "QLabel{font-size:12px;color:rgb(245, 233, 17)}");
@@ -248,7 +260,7 @@ TEST_F(自选页Test, ZeroBaseDamageShowsEveryGainAsZero) {
 TEST(提升率样式Test, RankColours) {
   std::vector<double> rates(19);
   for (int i = 1; i <= 18; ++i) rates[i] = (19 - i) * 0.01;  // jade 1 best ... jade 18 worst
-  rates[5] = rates[4];                                        // a tie takes the first position
+  rates[5] = rates[4];                                       // a tie takes the first position
   const auto st = 提升率样式(rates);
   EXPECT_EQ(st[0], "");
   EXPECT_EQ(st[1], "QLabel{font-size:12px;color:rgb(245, 233, 17)}");
@@ -275,9 +287,10 @@ TEST(伤害文本Test, GroupingAndHundredMillions) {
     bool yi;
     const char* text;
   };
-  const Case cases[] = {{1234567, false, "1,234,567"}, {123, false, "123"},         {1234, false, "1,234"},
-                        {12345678, false, "12,345,678"}, {0, false, "0"},           {1234567, true, "0.01亿"},
-                        {12345678901, true, "123.46亿"}, {0, true, "0.00亿"}};
+  const Case cases[] = {
+      {1234567, false, "1,234,567"},   {123, false, "123"}, {1234, false, "1,234"},
+      {12345678, false, "12,345,678"}, {0, false, "0"},     {1234567, true, "0.01亿"},
+      {12345678901, true, "123.46亿"}, {0, true, "0.00亿"}};
   for (const auto& c : cases) EXPECT_EQ(伤害文本(c.v, c.yi), c.text) << c.v;
 }
 
@@ -286,8 +299,9 @@ TEST_F(自选页Test, ResultPanelLinesAndSetColours) {
   ASSERT_FALSE(coat_set.empty());
   组合 o = page1_outfit(job);
   o[0] = static_cast<std::int16_t>(映射(coat_set, "神话", 0));
-  const std::vector<std::int16_t> sets = {static_cast<std::int16_t>(cat.套装位(coat_set + "[2]")),
-                                          static_cast<std::int16_t>(cat.套装位(cat.防具套装.back() + "[2]"))};
+  const std::vector<std::int16_t> sets = {
+      static_cast<std::int16_t>(cat.套装位(coat_set + "[2]")),
+      static_cast<std::int16_t>(cat.套装位(cat.防具套装.back() + "[2]"))};
   ASSERT_GE(sets[0], 0);
   ASSERT_GE(sets[1], 0);
   ASSERT_NE(coat_set, cat.防具套装.back());
