@@ -226,8 +226,9 @@ void 角色窗口::输出界面(int index) {
       const QString cells[] = {
           "Lv." + QString::number(s.等级), 小数文本(k.等效CD, 1) + "s", whole(k.次数),
           格式化输出(whole(k.总伤害)),     格式化输出(whole(k.单次)),   小数文本(k.占比, 1) + "%"};
-      const int xs[] = {337, 380, 418, 448, 555, 660};
-      const int ws[] = {30, 36, 30, 108, 108, 108};
+      // The cooldown cell keeps its centre but is 5 px wider: "261.7s" does not fit in 36.
+      const int xs[] = {337, 377, 418, 448, 555, 660};
+      const int ws[] = {30, 41, 30, 108, 108, 108};
       for (int c = 0; c < 6; ++c) {
         QLabel* l = 控件::标签(win, cells[c], xs[c], y, ws[c], h, kWhite);
         l->setObjectName(QStringLiteral("技能_%1_%2").arg(r).arg(c));

@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "job_images.h"
 #include "selection_images.h"
 #if __has_include("item_icons.h")
 #include "item_icons.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path img = std::filesystem::path(argv[1]) / "img";
     std::filesystem::create_directories(img);
     resgen::draw_selection_images(img);
+    resgen::draw_job_images(argv[1]);
 #ifdef RESGEN_HAS_ITEM_ICONS
     draw_item_icons(img);
 #endif

@@ -1,0 +1,260 @@
+#include "job_images.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QString>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "model/职业.h"
+
+namespace resgen {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QColor kGold(214, 181, 104);
+const QColor kPaleGold(246, 226, 170);
+const QColor kDim(150, 160, 175);
+
+QFont cjk(int px, bool bold = false) {
+  QFont f("WenQuanYi Micro Hei");
+  f.setPixelSize(px);
+  f.setBold(bold);
+  f.setHintingPreference(QFont::PreferFullHinting);
+  return f;
+}
+
+QImage canvas(int w, int h, QColor fill = Qt::transparent) {
+  QImage im(w, h, QImage::Format_ARGB32_Premultiplied);
+  im.fill(fill);
+  return im;
+}
+
+void save(const QImage& im, const fs::path& path, const char* format = "PNG") {
+  fs::create_directories(path.parent_path());
+  if (!im.save(QString::fromStdString(path.string()), format, format[0] == 'J' ? 88 : -1))
+    throw std::runtime_error("cannot write " + path.string());
+}
+
+// Text with a dark outline, readable on any colour.
+void outlined(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
+              const QColor& fill, double outline = 2.5) {
+  const QFontMetricsF fm(font);
+  const double x = box.left() + (box.width() - fm.horizontalAdvance(text)) / 2;
+  const double y = box.top() + (box.height() + fm.ascent() - fm.descent()) / 2;
+  QPainterPath path;
+  path.addText(QPointF(x, y), font, text);
+  p.setPen(QPen(QColor(0, 0, 0, 210), outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(path);
+  p.setPen(Qt::NoPen);
+  p.setBrush(fill);
+  p.drawPath(path);
+}
+
+void plain(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const QColor& c,
+           Qt::Alignment align = Qt::AlignCenter) {
+  p.setFont(font);
+  p.setPen(c);
+  p.drawText(box, align, text);
+}
+
+// A stable hue per name, so that a skill keeps its colour from build to build.
+int hue_of(const QString& s) {
+  unsigned h = 2166136261u;
+  for (QChar c : s) h = (h ^ c.unicode()) * 16777619u;
+  return static_cast<int>(h % 360);
+}
+
+// The glyph of a skill: its first two characters, skipping punctuation ("无式·极影剑" -> 无式).
+// The part after "：" when there is one, so that "共鸣：聚渊" and "共鸣：鬼灵斩" read apart.
+QString glyph_of(const QString& full) {
+  const int colon = full.indexOf(QChar(0xFF1A));
+  const QString name = colon >= 0 && colon + 1 < full.size() ? full.mid(colon + 1) : full;
+  QString g;
+  for (QChar c : name) {
+    if (c.isLetterOrNumber()) g += c;
+    if (g.size() == 2) break;
+  }
+  return g.isEmpty() ? QString("?") : g;
+}
+
+// A 28×28 square icon: a coloured tile with a bevel and a short glyph.
+QImage tile_icon(const QString& glyph, int hue, bool passive) {
+  QImage im = canvas(28, 28);
+  QPainter p(&im);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QLinearGradient bg(0, 0, 28, 28);
+  bg.setColorAt(0, QColor::fromHsv(hue, passive ? 90 : 170, 215));
+  bg.setColorAt(1, QColor::fromHsv(hue, passive ? 140 : 230, 70));
+  p.setPen(QPen(passive ? QColor(120, 200, 255) : kGold, 1.5));
+  p.setBrush(bg);
+  p.drawRoundedRect(QRectF(1, 1, 26, 26), passive ? 13 : 4, passive ? 13 : 4);
+  const QFont f = cjk(glyph.size() > 1 ? 11 : 16, true);
+  outlined(p, QRectF(0, 0, 28, 28), glyph, f, Qt::white, 2.2);
+  p.end();
+  return im;
+}
+
+void draw_background(const fs::path& dir, const QString& job, int hue) {
+  QImage im = canvas(1120, 1230, QColor(20, 20, 26));
+  QPainter p(&im);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRadialGradient glow(QPointF(760, 420), 900);
+  glow.setColorAt(0, QColor::fromHsv(hue, 160, 230));
+  glow.setColorAt(0.5, QColor::fromHsv(hue, 200, 110));
+  glow.setColorAt(1, QColor::fromHsv(hue, 220, 30));
+  p.fillRect(im.rect(), glow);
+  // Sweeping blade strokes across the page.
+  for (int i = 0; i < 14; ++i) {
+    QPainterPath stroke;
+    const double y = 80 + i * 85;
+    stroke.moveTo(-50, y + 260);
+    stroke.cubicTo(300, y - 60, 760, y + 120, 1180, y - 200);
+    p.setPen(QPen(QColor(255, 255, 255, 18 + (i % 3) * 10), 3 + (i % 4) * 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(stroke);
+  }
+  plain(p, QRectF(0, 380, 1120, 420), job, cjk(190, true), QColor(255, 255, 255, 110));
+  p.end();
+  save(im, dir / "bg.jpg", "JPG");
+}
+
+// The result panel: item slots, town and dungeon columns, the summary area and the total band
+// (the first 268 px, which page 5 shows alone), then the skill table of the detail window.
+void draw_result_panel(const fs::path& dir, const QString& job, int hue) {
+  QImage im = canvas(788, 564, QColor(24, 26, 34));
+  QPainter p(&im);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QLinearGradient side(0, 0, 0, 564);
+  side.setColorAt(0, QColor::fromHsv(hue, 120, 70));
+  side.setColorAt(1, QColor(16, 16, 22));
+  p.fillRect(QRect(0, 0, 268, 564), side);
+  p.setPen(QPen(kGold, 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(1.5, 1.5, 265, 561));
+  plain(p, QRectF(0, 4, 268, 20), job + " · 装备", cjk(13, true), kPaleGold);
+
+  // Item slots, as the views place the icons.
+  static constexpr int dx[12] = {32, 0, 0, 32, 0, 187, 219, 219, 187, 187, 219, 32};
+  static constexpr int dy[12] = {0, 0, 32, 32, 64, 0, 0, 32, 64, 32, 64, 64};
+  for (int s = 0; s < 12; ++s) {
+    p.setPen(QPen(QColor(200, 180, 120, 160), 1));
+    p.setBrush(QColor(0, 0, 0, 120));
+    p.drawRect(QRectF(9 + dx[s], 30 + dy[s], 28, 28));
+  }
+  // Panel captions beside the right-aligned figures.
+  // Between the lowest icon row (ends at 121) and the first figure row (139).
+  p.setPen(QPen(QColor(200, 180, 120, 90), 1));
+  plain(p, QRectF(20, 123, 100, 15), "站街", cjk(11, true), kPaleGold, Qt::AlignLeft);
+  plain(p, QRectF(150, 123, 100, 15), "进图", cjk(11, true), kPaleGold, Qt::AlignLeft);
+  const char* rows[] = {"力量", "物攻", "智力", "魔攻", "独立", "火强", "冰强", "光强", "暗强"};
+  for (int k = 0; k < 9; ++k) {
+    plain(p, QRectF(22, 139 + 18 * k, 40, 18), rows[k], cjk(11), kDim,
+          Qt::AlignLeft | Qt::AlignVCenter);
+    if (k != 4)
+      plain(p, QRectF(152, 139 + 18 * k, 40, 18), rows[k], cjk(11), kDim,
+            Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  p.drawLine(QPointF(12, 304), QPointF(256, 304));
+  plain(p, QRectF(132, 296, 132, 18), "套装效果", cjk(11, true), kPaleGold);
+  QLinearGradient band(0, 512, 0, 556);
+  band.setColorAt(0, QColor(0, 0, 0, 60));
+  band.setColorAt(1, QColor::fromHsv(hue, 150, 60, 200));
+  p.setPen(QPen(kGold, 1));
+  p.setBrush(band);
+  p.drawRoundedRect(QRectF(8, 514, 252, 42), 6, 6);
+
+  // The skill table.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 10));
+  p.drawRect(QRect(290, 8, 490, 464));
+  const int xs[] = {302, 337, 380, 418, 448, 555, 660};
+  const int ws[] = {28, 30, 36, 30, 108, 108, 108};
+  const char* heads[] = {"技能", "等级", "CD", "次数", "总伤害", "单次伤害", "占比"};
+  for (int c = 0; c < 7; ++c)
+    plain(p, QRectF(xs[c], 24, ws[c], 20), heads[c], cjk(12, true), kPaleGold);
+  p.setPen(QPen(QColor(200, 180, 120, 120), 1));
+  p.drawLine(QPointF(296, 46), QPointF(774, 46));
+  for (int r = 1; r < 18; ++r) {
+    p.setPen(QPen(QColor(255, 255, 255, r % 2 ? 14 : 7), 1));
+    p.drawLine(QPointF(296, 50 + 24 * r), QPointF(774, 50 + 24 * r));
+  }
+  p.end();
+  save(im, dir / "输出背景.png");
+}
+
+// The frame behind the two awakening icons of page 2 (icons at (7, 28) and (52, 28)).
+void draw_awakening(const fs::path& dir, int hue) {
+  QImage im = canvas(120, 100);
+  QPainter p(&im);
+  p.setRenderHint(QPainter::Antialiasing);
+  for (int i = 0; i < 2; ++i) {
+    const QRectF slot(2 + 45 * i, 25, 38, 50);
+    QLinearGradient g(slot.topLeft(), slot.bottomLeft());
+    g.setColorAt(0, QColor::fromHsv(hue, 120, 120, 220));
+    g.setColorAt(1, QColor(10, 10, 14, 220));
+    p.setPen(QPen(kGold, 1.2));
+    p.setBrush(g);
+    p.drawRoundedRect(slot, 4, 4);
+    p.setPen(QPen(QColor(0, 0, 0, 160), 1));
+    p.setBrush(QColor(0, 0, 0, 140));
+    p.drawRect(QRectF(6 + 45 * i, 27, 30, 30));
+    // Above y = 90: a job's own input may sit right below the picture.
+    outlined(p, QRectF(2 + 45 * i, 62, 38, 14), i == 0 ? "一觉" : "二觉", cjk(11, true), kPaleGold,
+             2);
+  }
+  p.end();
+  save(im, dir / "技能" / "觉醒选择.png");
+}
+
+QImage round_icon(const QString& glyph, const QColor& a, const QColor& b) {
+  QImage im = canvas(28, 28);
+  QPainter p(&im);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRadialGradient g(QPointF(11, 10), 18);
+  g.setColorAt(0, a);
+  g.setColorAt(1, b);
+  p.setPen(QPen(kGold, 1.5));
+  p.setBrush(g);
+  p.drawEllipse(QRectF(1, 1, 26, 26));
+  outlined(p, QRectF(0, 0, 28, 28), glyph, cjk(15, true), Qt::white, 2.2);
+  p.end();
+  return im;
+}
+
+}  // namespace
+
+void draw_job_images(const fs::path& res) {
+  for (const std::string& name : ostwyn::已定义职业()) {
+    const ostwyn::职业定义* job = ostwyn::查找职业(name);
+    if (job == nullptr) continue;
+    const QString qname = QString::fromStdString(name);
+    const int hue = hue_of(qname);
+    const fs::path dir = res / name;
+    draw_background(dir, qname, hue);
+    draw_result_panel(dir, qname, hue);
+    draw_awakening(dir, hue);
+    save(round_icon("增", QColor(255, 214, 120), QColor(190, 80, 20)), dir / "技能" / "BUFF.png");
+    for (const auto& d : job->技能列表) {
+      const QString skill = QString::fromStdString(d.名称);
+      save(tile_icon(glyph_of(skill), hue_of(skill), !d.是否主动),
+           dir / "技能" / (d.名称 + ".png"));
+    }
+  }
+  save(round_icon("忆", QColor(150, 220, 255), QColor(30, 60, 150)), res / "img" / "远古记忆.png");
+  save(round_icon("刀", QColor(255, 150, 150), QColor(140, 20, 30)),
+       res / "img" / "刀魂之卡赞.png");
+}
+
+}  // namespace resgen
