@@ -1,5 +1,7 @@
 // ostwyn-cli correct <职业名称> [--settings DIR] --town 力智,三攻,属强 [--write]: the one-click
-// correction run headless on the settings' page-1 marks; prints the new row "站街修正".
+// correction run headless on the settings' page-1 marks; prints the new row "站街修正" and the
+// boxes on standard error. Exit status: 0 corrected (or nothing typed), 1 refused or not
+// written, 2 bad arguments or settings, 3 an evaluation fault.
 #include <filesystem>
 #include <iostream>
 #include <optional>

@@ -286,8 +286,9 @@ bool 解析整数(std::string_view text, long long& out) {
     write[5] = v;
   }
 
+  // A cell whose value stays is left as typed (an empty cell stays empty).
   for (int c = 0; c < 6; ++c)
-    if (write[c]) 修正格(m, c) = 整数文本(*write[c]);
+    if (write[c] && *write[c] != cur[c]) 修正格(m, c) = 整数文本(*write[c]);
   out.已写入 = true;
   // 7-8: the window shows page 3, then this box.
   out.提示.emplace_back(修正完毕标题, 修正完毕文本);

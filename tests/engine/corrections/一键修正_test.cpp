@@ -110,7 +110,7 @@ TEST_F(一键修正Test, TypedTownPanelIsReachedExactly) {
     const auto r = 一键修正(x, job.新记录());
     ASSERT_TRUE(r.已写入);
     EXPECT_EQ(r.提示.back(), (消息{修正完毕标题, 修正完毕文本}));
-    for (int col : {0, 2, 5}) EXPECT_EQ(cell(x, col), cell(truth, col)) << col;
+    for (int col : {0, 2, 5}) EXPECT_EQ(数值(cell(x, col)), 数值(cell(truth, col))) << col;
     // The magic columns are not this job's and stay as they were.
     for (int col : {1, 3, 4}) EXPECT_EQ(cell(x, col), cell(m, col)) << col;
     const 站街面板 after = town(x, job.新记录());
@@ -167,7 +167,7 @@ TEST_F(一键修正Test, EveryDamageTypeCorrectsItsColumns) {
     ASSERT_TRUE(一键修正(x, j.新记录()).已写入);
     for (int col = 0; col < 6; ++col) {
       const bool moved = col == c.stat_col || col == c.attack_col;
-      EXPECT_EQ(cell(x, col), moved ? cell(truth, col) : cell(m, col)) << col;
+      EXPECT_EQ(数值(cell(x, col)), 数值(moved ? cell(truth, col) : cell(m, col))) << col;
     }
     const 站街面板 after = town(x, j.新记录());
     EXPECT_EQ(after.*c.stat, typed.*c.stat);
@@ -191,14 +191,18 @@ TEST_F(一键修正Test, FixedDamageSearchHasNoStatFactor) {
 }
 
 TEST_F(一键修正Test, AttackWithoutStatKeepsTheStatCell) {
-  cell(m, 0) = "37";
-  设置模型 truth = m;
-  cell(truth, 2) = 整数文本(数值(cell(m, 2)) + 900);
-  const 站街面板 typed = town(truth, job.新记录());
-  targets("", 整数文本(typed.物攻), "");
-  ASSERT_TRUE(run().已写入);
-  EXPECT_EQ(cell(m, 0), "37");
-  EXPECT_EQ(cell(m, 2), cell(truth, 2));
+  for (const char* stat : {"37", "", "-12"}) {
+    SCOPED_TRACE(stat);
+    设置模型 x = m;
+    cell(x, 0) = stat;
+    设置模型 truth = x;
+    cell(truth, 2) = 整数文本(数值(cell(x, 2)) + 900);
+    const 站街面板 typed = town(truth, job.新记录());
+    x.一键站街设置输入 = {"", 整数文本(typed.物攻), ""};
+    ASSERT_TRUE(一键修正(x, job.新记录()).已写入);
+    EXPECT_EQ(cell(x, 0), stat);
+    EXPECT_EQ(cell(x, 2), cell(truth, 2));
+  }
 }
 
 TEST_F(一键修正Test, OnlyElementTypedChangesOnlyTheElementCell) {
