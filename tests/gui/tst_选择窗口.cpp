@@ -111,6 +111,7 @@ class SelectionWindowTest : public QObject {
                              "BUFF垂迹圣骑士", "战斗垂迹圣骑士"}) {
       窗口类表()[name] = [n = std::string(name)] { return std::make_unique<FakeJobWindow>(n); };
     }
+    窗口类表().erase("极诣狂战士");
     for (const char* scheme : {"file", "http", "https"}) {
       QDesktopServices::setUrlHandler(scheme, &urls, "open");
     }
