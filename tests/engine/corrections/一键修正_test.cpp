@@ -275,6 +275,10 @@ TEST_F(一键修正Test, UndefinedCasesWriteNothing) {
   // A town attack display that is not proportional to the base attack puts the target out of
   // reach of the five candidates.
   skewed.操作.站街物理攻击力 = [](const 角色属性& r) { return 共享::站街物理攻击力(r) * 1.5; };
+  // A skill whose town attack multiplier is 0 leaves nothing to divide by.
+  职业定义 nullified = job;
+  nullified.技能列表[0].物理攻击力倍率 = [](const 角色属性&, const 技能定义&, const 技能状态&,
+                                            int) { return 0.0; };
   struct Case {
     const char* what;
     const 职业定义* j;
@@ -290,6 +294,7 @@ TEST_F(一键修正Test, UndefinedCasesWriteNothing) {
       {"decimal cell of another type", &job, {"", "", "300"}, 3, "错误", "含小数"},
       {"decimal independent cell", &job, {"", T, ""}, 4, "错误", "含小数"},
       {"no candidate brackets", &skewed, {"", T, "300"}, -1, "计算错误", "找不到"},
+      {"zero attack multiplier", &nullified, {"3000", T, "300"}, -1, "错误", "倍率为0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
