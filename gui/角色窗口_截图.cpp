@@ -26,7 +26,13 @@ QWidget* view_of(QWidget* w, const QString& view) {
   auto* win = dynamic_cast<角色窗口*>(w);
   if (!win) return nullptr;
   if (view != "ranking" && view != "detail" && view != "running") return nullptr;
-  if (!win->计算中()) {
+  if (view == "running" && !win->计算中()) {
+    // Every piece marked: long enough a run to be seen while it goes.
+    win->批量选择(1);
+    win->计算模式选择->setCurrentIndex(2);
+    win->计算();
+  }
+  if (!win->计算中() && win->排行数据.empty()) {
     win->计算模式选择->setCurrentIndex(0);
     win->计算();
   }

@@ -1,6 +1,8 @@
 // Page 3 "基础/细节/修正": the base-attribute grids, the skill-bonus choices, the correction row
 // and the costume choices.
 #include <QComboBox>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 #include "settings/控件联动.h"
 #include "角色窗口.h"
@@ -58,6 +60,11 @@ void 角色窗口::页3() {
   for (int c = 0; c < 设置::时装选项数; ++c)
     connect(时装选项[c], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this, c](int) { 时装选项更新(c); });
+
+  // attr.ini separates its values by commas: a typed comma would shift every later value.
+  auto* no_comma = new QRegularExpressionValidator(QRegularExpression("[^,\\n]*"), this);
+  for (auto& column : 属性设置输入)
+    for (QLineEdit* e : column) e->setValidator(no_comma);
 
   计算按钮3 = 控件::按钮(p, "开始计算", 990, 610, 100, 30);
   connect(计算按钮3, &QPushButton::clicked, this, [this] { 计算(); });

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Renders a window of the program to a PNG under Xvfb.
 #   scripts/screenshot.sh OUT.png                       the selection window
-#   scripts/screenshot.sh OUT.png --job 职业名称 [--page N]   a job's calculator window (page N, 0-based)
-#   scripts/screenshot.sh OUT.png --job 职业名称 --ranking|--detail   a view of that window
+#   scripts/screenshot.sh OUT.png --job 职业名称 [--page N]   a job's calculator window (page N, 1-5)
+#   scripts/screenshot.sh OUT.png --job 职业名称 --ranking|--detail|--running
+#       after a 极速模式 calculation from the loaded settings: the ranking, the detail of its first
+#       row, or the window while the calculation runs
 # The program grabs its own window (QWidget::grab) once it is shown, writes OUT.png and quits.
 # BUILD_DIR selects the build (default: build).
 set -euo pipefail
@@ -10,7 +12,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 [[ "$build" = /* ]] || build="$root/$build"
 
-usage() { sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() { sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 [[ $# -ge 1 ]] || usage
 out="$1"; shift
 [[ "$out" = /* ]] || out="$PWD/$out"
@@ -19,13 +21,16 @@ job="" page="" view=""
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --job) job="${2:?}"; shift 2 ;;
-    --page) page="${2:?}"; shift 2 ;;
+    --page)
+      [[ "${2:-}" =~ ^[1-9][0-9]*$ ]] || usage
+      page=$(( $2 - 1 )); shift 2 ;;
     --ranking) view=ranking; shift ;;
     --detail) view=detail; shift ;;
+    --running) view=running; shift ;;
     *) usage ;;
   esac
 done
-if [[ -n "$page$view" && -z "$job" ]]; then echo "--page/--ranking/--detail need --job" >&2; exit 2; fi
+if [[ -n "$page$view" && -z "$job" ]]; then echo "--page/--ranking/--detail/--running need --job" >&2; exit 2; fi
 
 exe="$build/runtime/ostwyn"
 [[ -x "$exe" ]] || { echo "no program at $exe: build first (./run.sh or cmake --build)" >&2; exit 1; }

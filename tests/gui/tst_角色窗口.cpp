@@ -225,6 +225,14 @@ class JobWindowTest : public QObject {
     QVERIFY(设置::详细计算(again->模型, other_form, outfit, sets).总伤害 != a.总伤害);
   }
 
+  void page3_inputs_refuse_commas() {
+    auto w = open();
+    QLineEdit* e = w->属性设置输入[4][6];
+    e->clear();
+    QTest::keyClicks(e, "1,2.5");
+    QCOMPARE(e->text(), QString("12.5"));
+  }
+
   void page_switching_and_mythic_layout() {
     auto w = open();
     w->批量选择(0);
@@ -295,7 +303,11 @@ class JobWindowTest : public QObject {
       QVERIFY(!b->isEnabled());
       QCOMPARE(b->styleSheet(), QString(不可点击按钮样式));
     }
-    // A page switch during the run replaces the working record; the run keeps its own copy.
+    // What the run computes was taken at the click: inputs changed during the run, and the page
+    // switch that replaces the working record, do not reach it.
+    const 设置::设置模型 at_click = w->模型;
+    for (auto* c : w->次数输入)
+      if (c) c->setCurrentIndex(1);
     w->click_window(4);
     QTRY_VERIFY_WITH_TIMEOUT(!w->计算中(), 120000);
     for (QPushButton* b : {w->计算按钮1, w->计算按钮2, w->计算按钮3}) {
@@ -313,7 +325,7 @@ class JobWindowTest : public QObject {
 
     // The same request through the engine ranks the same rows.
     计算输入 in;
-    设置::设置模型 m = w->模型;
+    设置::设置模型 m = at_click;
     in.角色属性A = w->初始属性;
     设置::输入属性(m, in.角色属性A, 0);
     in.应用的辟邪玉列表 = 设置::应用的辟邪玉列表(m);
@@ -341,8 +353,23 @@ class JobWindowTest : public QObject {
     QCOMPARE(w->输出窗口列表.size(), std::size_t(10));
 
     // Closing saves and closes the ranking.
+    for (auto* c : w->次数输入)
+      if (c) c->setCurrentIndex(0);
     w->close();
     QVERIFY(w->排行窗口列表.empty());
+  }
+
+  // A window released while its calculation runs stops the run before it goes away.
+  void released_while_running() {
+    auto w = open();
+    w->批量选择(1);
+    w->计算模式选择->setCurrentIndex(2);
+    script_boxes();
+    w->计算();
+    QVERIFY(w->计算中());
+    QTest::qWait(200);
+    w.reset();
+    QTest::qWait(600);  // a late queued report finds no window
   }
 
   void one_row_opens_its_detail() {
