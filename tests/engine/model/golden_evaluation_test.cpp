@@ -1,0 +1,308 @@
+// Recorded figures of a few thousand deterministic evaluations, compared bit for bit.
+//
+// Any change to the damage model, the catalogue effects or the rounding that moves a single
+// result shows up here. When a change of results is intended, regenerate the figures with
+//   OSTWYN_REGENERATE_GOLDEN=1 ./test_model --gtest_filter='黄金*'
+// and review the diff of golden_evaluation.txt.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalogue/装备.h"
+#include "catalogue/辟邪玉.h"
+#include "fixture.h"
+#include "model/职业.h"
+#include "model/角色属性.h"
+
+namespace ostwyn {
+namespace {
+
+const char* const kGoldenFile = OSTWYN_SOURCE_DIR "/tests/engine/model/golden_evaluation.txt";
+
+struct 随机 {
+  std::uint64_t s;
+  std::uint64_t next() {
+    std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  int in(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1)); }
+  bool chance(int percent) { return in(0, 99) < percent; }
+};
+
+// FNV-1a over the bit patterns, so one digest stands for a whole list of doubles.
+struct 摘要值 {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  void add(double v) {
+    std::uint64_t b = std::bit_cast<std::uint64_t>(v);
+    for (int i = 0; i < 8; ++i, b >>= 8) h = (h ^ (b & 0xff)) * 0x100000001b3ull;
+  }
+};
+
+std::string hex(std::uint64_t v) {
+  char buf[17];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+  return buf;
+}
+
+// A test job that uses what 极诣剑影 leaves out: named target lists, cooldown links on a list
+// and on every skill, the two job skills counted at levels 15 and 5, display multipliers and a
+// passive without damage among the targets.
+const 职业定义& 测试职业() {
+  static const 职业定义 job = [] {
+    using namespace 测试;
+    职业定义 j;
+    j.职业名称 = "黄金测试职业";
+    j.默认伤害类型 = DamageType::魔法百分比;
+    j.主BUFF = 1.5;
+    j.基础力量 = 780;
+    j.基础智力 = 951;
+    j.远古记忆 = 0;
+    j.刀魂之卡赞 = 0;
+    j.防具类型 = "布甲";
+    j.防具精通属性 = {"智力"};
+    j.武器选项 = {"法杖", "魔杖"};
+    j.武器选项序号 = {10, 11};
+    auto& L = j.技能列表;
+    L.push_back(主动("冰晶坠", 5, 46, 1520.5, 171.25, 4.5));
+    L.push_back(主动("雷旋", 15, 46, 2210.0, 249.6, 7.0));
+    L.push_back(被动("元素之力", 15, 11, 1.05, 0.021));
+    L.push_back(主动("炎爆", 25, 41, 4321.75, 488.5, 10.0));
+    L.push_back(主动("寒霜新星", 30, 38, 5120.0, 578.0, 15.0));
+    {
+      技能定义 d = 被动("冰霜之心", 20, 10, 1.0, 0.015);
+      d.关联技能[0] = 目标列表::名单({"冰晶坠", "寒霜新星", "冰河时代"});
+      d.参数[2] = 0.01;
+      d.冷却关联技能[0] = 目标列表::名单({"冰晶坠", "寒霜新星"});
+      d.CD缩减倍率[0] = &线性冷却;
+      d.魔法攻击力倍率 = &线性加成;
+      L.push_back(d);
+    }
+    L.push_back(主动("陨星", 35, 36, 6251.5, 705.9, 20.0));
+    L.push_back(主动("冰河时代", 50, 12, 42851.6, 12938.2, 145.0));
+    {
+      技能定义 d = 被动("奥术冥想", 48, 20, 1.0, 0.0);
+      d.关联技能[0] = 目标列表::无();
+      d.参数[2] = 0.005;
+      d.冷却关联技能[0] = 目标列表::所有();
+      d.CD缩减倍率[0] = &线性冷却;
+      d.独立攻击力倍率 = &线性加成;
+      L.push_back(d);
+    }
+    L.push_back(主动("元素风暴", 60, 23, 9500.36, 1072.64, 30.0));
+    {
+      技能定义 d = 主动("星陨领域", 70, 18, 2361.29, 266.71, 50.0);
+      d.初值.基础2 = 9448.18, d.初值.成长2 = 1066.82, d.初值.攻击次数2 = 1;
+      d.初值.基础3 = 11810.47, d.初值.成长3 = 1333.53, d.初值.攻击次数3 = 2;
+      d.TP成长 = 0.1;
+      d.TP上限 = 5;
+      L.push_back(d);
+    }
+    L.push_back(被动("法则掌握", 75, 11, 1.22, 0.02));
+    L.push_back(主动("永冻之域", 85, 5, 94278.25, 28461.75, 180.0));
+    {
+      技能定义 d = 被动("觉醒之抉择", 100, 2, 1.1, 0.05);
+      d.关联技能[0] = 目标列表::无();
+      L.push_back(d);
+    }
+    for (auto& d : L) d.TP成长 = d.是否有伤害 ? 0.1 : 0.0, d.TP上限 = d.是否有伤害 ? 7 : 0;
+    j.完成();
+    return j;
+  }();
+  return job;
+}
+
+// One case: a record with varied inputs, a random outfit of the catalogue with the set bonuses
+// it activates, and a random jade list.
+struct 案例 {
+  角色属性 record;
+  std::array<std::int16_t, 部位数> outfit{};
+  std::vector<std::int16_t> sets;
+  应用的辟邪玉 jades;
+};
+
+案例 生成(const 职业定义& job, 随机& g) {
+  const 装备目录& cat = 目录();
+  案例 c{job.新记录(), {}, {}, {}};
+  角色属性& r = c.record;
+  if (job.武器选项序号.size() > 1)
+    r.武器类型 = static_cast<std::int16_t>(job.武器选项序号[g.in(0, static_cast<int>(job.武器选项序号.size()) - 1)]);
+  r.时间输入 = std::array{10, 20, 40, 60, 120}[g.in(0, 4)];
+  for (int p = 0; p < r.技能数; ++p) {
+    const 技能定义& d = r.定义(p);
+    技能状态& s = r.技能栏[p];
+    s.等级 = static_cast<std::int16_t>(g.chance(5) ? 0 : std::clamp(d.基础等级 + g.in(-3, 6), 0, d.等级上限));
+    s.TP等级 = static_cast<std::int16_t>(g.in(0, d.TP上限));
+    if (d.是否有伤害) {
+      s.次数输入 = static_cast<std::int16_t>(g.chance(85) ? -1 : g.in(0, 6));
+      s.宠物次数 = static_cast<std::int16_t>(g.chance(70) ? 0 : g.in(0, 4));
+      if (g.chance(15)) 应用符文效果(s, g.in(1, 12));
+      if (g.chance(20)) s.演出时间 = g.in(1, 8) * 0.5;
+      if (g.chance(10)) s.基础释放次数 = static_cast<std::int16_t>(g.in(1, 2));
+    }
+  }
+  for (int k = 0; k < 2; ++k) {
+    const int p = g.in(0, r.技能数 - 1);
+    if (r.定义(p).装备护石 && g.chance(60)) r.定义(p).装备护石(r.技能栏[p]);
+  }
+  const int 三觉 = job.三觉序号;
+  switch (g.in(0, 3)) {
+    case 0: r.技能栏[三觉].关联覆盖 = -1; break;
+    case 1: r.技能栏[三觉].关联覆盖 = -2; break;
+    case 2: r.技能栏[三觉].关联覆盖 = static_cast<std::int16_t>(job.二觉序号); break;
+    default: r.技能栏[三觉].关联覆盖 = static_cast<std::int16_t>(job.一觉序号); break;
+  }
+  if (r.远古记忆 >= 0) r.远古记忆 = g.in(0, 15);
+  if (r.刀魂之卡赞 >= 0) r.刀魂之卡赞 = g.in(0, 15);
+  r.系统奶 = g.chance(30);
+  r.年宠技能 = g.chance(40);
+  r.白兔子技能 = g.chance(40);
+  r.斗神之吼秘药 = g.chance(40);
+  r.称号触发 = g.chance(50);
+  r.攻击属性 = g.chance(60) ? 0 : g.in(1, 4);
+  r.职业字段[0] = g.in(0, 1);
+  r.特色选项 = g.in(0, 2);
+  r.技能栏空位 = g.in(0, 6);
+  for (int* v : {&r.角色熟练度, &r.命运的抉择, &r.悲剧的残骸, &r.先知者的预言, &r.贫瘠沙漠的遗产,
+                 &r.幸运三角, &r.擎天战甲, &r.持续伤害计算比例, &r.军神的隐秘遗产, &r.太极天帝剑,
+                 &r.绿色生命的面容})
+    *v = g.chance(60) ? 0 : g.in(1, 3);
+  r.天命无常 = g.chance(50) ? 0 : g.in(1, 6);
+  r.技能攻击力倍率 = g.chance(30) ? 1.0 + g.in(1, 30) / 100.0 : 1.0;
+  r.进图属强 = g.chance(30) ? g.in(1, 60) : 0;
+  r.武器锻造等级 = g.in(0, 8);
+  for (int i = 0; i < 部位数; ++i) {
+    r.强化等级[i] = static_cast<std::uint8_t>(g.in(0, 20));
+    r.是否增幅[i] = static_cast<std::uint8_t>(g.chance(70));
+    r.改造等级[i] = static_cast<std::uint8_t>(g.in(0, 10));
+  }
+  for (int m = 0; m < 神话数量; ++m) {
+    const 装备& e = cat[cat.神话位置[m]];
+    for (int j = 0; j < 4; ++j) {
+      const int n = static_cast<int>(神话选项文本(e.属性描述[j], e.属性范围[j]).size());
+      r.神话选择[m][j] = static_cast<std::uint8_t>(n > 0 ? g.in(0, n - 1) : 0);
+    }
+  }
+
+  // The outfit: any searchable item per slot, the weapon among the job's weapon types.
+  c.outfit.fill(-1);
+  for (int slot = 0; slot < 部位数; ++slot) {
+    std::vector<int> choice;
+    for (const 装备& e : cat.装备列表) {
+      if (e.模式 != 0 || e.部位 != slot) continue;
+      if (slot == 11 && std::find(job.武器选项序号.begin(), job.武器选项序号.end(), e.武器类型) ==
+                            job.武器选项序号.end())
+        continue;
+      choice.push_back(e.位置);
+    }
+    if (!choice.empty() && !g.chance(3))
+      c.outfit[slot] = static_cast<std::int16_t>(choice[g.in(0, static_cast<int>(choice.size()) - 1)]);
+  }
+  std::map<std::string, int> count;
+  for (auto i : c.outfit)
+    if (i >= 0 && cat[i].所属套装 != "无" && !cat[i].智慧产物) ++count[cat[i].所属套装];
+  for (const auto& [name, n] : count)
+    for (int k : {2, 3, 5})
+      if (n >= k)
+        if (const int s = cat.套装位(name + "[" + std::to_string(k) + "]"); s >= 0)
+          c.sets.push_back(static_cast<std::int16_t>(s));
+
+  const int jades = static_cast<int>(辟邪玉列表().size());
+  for (int k = g.in(0, 4); k > 0; --k) {
+    const 辟邪玉& j = 辟邪玉列表()[g.in(1, jades - 1)];
+    const int lo = static_cast<int>(j.最小值 * 10), hi = static_cast<int>(j.最大值 * 10);
+    const int step = std::max(1, static_cast<int>(j.间隔 * 10 + 0.5));
+    const int v = lo + step * g.in(0, (hi - lo) / step);
+    c.jades.添加(static_cast<int>(&j - 辟邪玉列表().data()), v / 10.0);
+  }
+  return c;
+}
+
+// The figures of one case, as the search and the detail view compute them.
+std::string 计算(const 案例& c) {
+  auto dressed = [&] {
+    角色属性 w = c.record;
+    w.穿戴装备(c.outfit, c.sets.data(), static_cast<int>(c.sets.size()));
+    w.装备属性计算();
+    应用辟邪玉(w, c.jades);
+    return w;
+  };
+  try {
+    角色属性 w = dressed();
+    摘要值 other;
+    other.add(w.站街物理攻击力());
+    other.add(w.站街魔法攻击力());
+    other.add(w.站街独立攻击力());
+    const double total = w.伤害计算();
+    other.add(w.伤害指数);
+    other.add(w.面板力量());
+    other.add(w.面板智力());
+    other.add(w.面板物理攻击力());
+    other.add(w.面板魔法攻击力());
+    other.add(w.面板独立攻击力());
+    角色属性 d = dressed();
+    std::vector<double> 明细;
+    other.add(d.伤害计算(1, &明细));
+    for (double v : 明细) other.add(v);
+    return hex(std::bit_cast<std::uint64_t>(total)) + " " + hex(other.h);
+  } catch (const std::exception& e) {
+    摘要值 what;
+    for (const char* p = e.what(); *p; ++p) what.add(static_cast<unsigned char>(*p));
+    return "error " + hex(what.h);
+  }
+}
+
+std::vector<std::string> 全部结果() {
+  std::vector<std::string> out;
+  struct 批 {
+    const 职业定义* job;
+    int n;
+    std::uint64_t seed;
+  };
+  const 职业定义* 剑影 = 查找职业("极诣剑影");
+  if (!剑影) throw std::runtime_error("极诣剑影 missing");
+  for (const 批& b : {批{剑影, 3000, 20260101}, 批{&测试职业(), 1000, 20260202}}) {
+    随机 g{b.seed};
+    for (int i = 0; i < b.n; ++i)
+      out.push_back(b.job->职业名称 + " " + std::to_string(i) + " " + 计算(生成(*b.job, g)));
+  }
+  return out;
+}
+
+TEST(黄金评估, EveryFigureMatchesTheRecordedOnes) {
+  const std::vector<std::string> now = 全部结果();
+  if (const char* e = std::getenv("OSTWYN_REGENERATE_GOLDEN"); e && *e == '1') {
+    std::ofstream f(kGoldenFile, std::ios::trunc);
+    for (const auto& line : now) f << line << '\n';
+    ASSERT_TRUE(f.good()) << kGoldenFile;
+    GTEST_SKIP() << "regenerated " << kGoldenFile;
+  }
+  std::ifstream f(kGoldenFile);
+  ASSERT_TRUE(f.good()) << "missing " << kGoldenFile;
+  std::vector<std::string> recorded;
+  for (std::string line; std::getline(f, line);)
+    if (!line.empty()) recorded.push_back(line);
+  ASSERT_EQ(recorded.size(), now.size());
+  int errors = 0, mismatches = 0;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (now[i].find(" error ") != std::string::npos) ++errors;
+    if (now[i] != recorded[i] && ++mismatches <= 10)
+      ADD_FAILURE() << "now      " << now[i] << "\nrecorded " << recorded[i];
+  }
+  EXPECT_EQ(mismatches, 0);
+  // The cases are meant to evaluate; a generator that mostly fails would test little.
+  EXPECT_LT(errors, static_cast<int>(now.size()) / 20);
+}
+
+}  // namespace
+}  // namespace ostwyn
