@@ -141,6 +141,7 @@ void 角色窗口::页1() {
   auto* none = 控件::按钮(p, "一键清空", 520, 430, 105, 24);
   connect(none, &QPushButton::clicked, this, [this] { 批量选择(0); });
   auto* craft = 控件::按钮(p, "一键10/12/8/5", 520, 460, 105, 24);
+  for (QPushButton* b : {all, none, craft}) b->setObjectName(b->text());
   connect(craft, &QPushButton::clicked, this, [this] { 批量打造(); });
 
   // 8. Run block.

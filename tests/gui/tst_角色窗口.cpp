@@ -233,6 +233,69 @@ class JobWindowTest : public QObject {
     QCOMPARE(e->text(), QString("12.5"));
   }
 
+  void selection_controls() {
+    auto w = open();
+    QTest::mouseClick(w->findChild<QPushButton*>("一键清空"), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) QVERIFY(w->计算模式选择->itemText(i).endsWith("组合：0"));
+    // A set button marks every piece of its set, the mythic included, and a second press clears.
+    QPushButton* set = w->套装按钮[0];
+    const std::string name = set->text().toStdString();
+    QTest::mouseClick(set, Qt::LeftButton);
+    int pieces = 0;
+    for (int i = 0; i < static_cast<int>(w->cat->装备列表.size()); ++i) {
+      const 装备& e = w->cat->装备列表[i];
+      if (e.所属套装 != name || e.部位 == 11 || e.模式 != 0) continue;
+      ++pieces;
+      QCOMPARE(int(w->模型.装备选择状态[i]), 1);
+      QCOMPARE(w->遮罩透明度[i]->opacity(), 0.0);
+    }
+    QVERIFY(pieces >= 5);
+    QTest::mouseClick(set, Qt::LeftButton);
+    for (int i = 0; i < static_cast<int>(w->cat->装备列表.size()); ++i)
+      QCOMPARE(int(w->模型.装备选择状态[i]), 0);
+    // "武器列表" marks the job's weapons only.
+    QTest::mouseClick(w->武器列表按钮, Qt::LeftButton);
+    for (int i = 0; i < static_cast<int>(w->cat->装备列表.size()); ++i) {
+      const 装备& e = w->cat->装备列表[i];
+      const bool own_weapon = e.部位 == 11 && e.模式 == 0 &&
+                              std::count(w->job->武器选项.begin(), w->job->武器选项.end(), e.类型);
+      QCOMPARE(int(w->模型.装备选择状态[i]), own_weapon ? 1 : 0);
+    }
+    // The crafting preset.
+    QTest::mouseClick(w->findChild<QPushButton*>("一键10/12/8/5"), Qt::LeftButton);
+    QCOMPARE(w->装备打造选项[0]->currentText(), QString("增幅"));
+    QCOMPARE(w->装备打造选项[12]->currentText(), QString("10"));
+    QCOMPARE(w->装备打造选项[8]->currentText(), QString("强化"));
+    QCOMPARE(w->装备打造选项[20]->currentText(), QString("12"));
+    QCOMPARE(w->装备打造选项[30]->currentIndex(), 5);
+    QCOMPARE(w->装备打造选项[36]->currentIndex(), 8);
+    // The awakening masks follow the choice.
+    QTest::mouseClick(w->一觉遮罩, Qt::LeftButton);
+    QCOMPARE(w->模型.觉醒选择状态, 1);
+    QCOMPARE(w->一觉遮罩透明度->opacity(), 0.0);
+    QCOMPARE(w->二觉遮罩透明度->opacity(), 0.5);
+  }
+
+  void global_reset_asks_first() {
+    auto w = open();
+    w->称号->setCurrentIndex(2);
+    消息框::清除预设();
+    消息框::预设回答(QMessageBox::No);
+    w->全局重置();
+    QCOMPARE(w->称号->currentIndex(), 2);
+    QCOMPARE(消息框::记录().at(0).标题, QString("提示"));
+    QCOMPARE(消息框::记录().at(0).文本, QString("是否恢复默认设置？"));
+    QCOMPARE(消息框::记录().at(0).按钮, (QStringList{"确定", "取消"}));
+    script_boxes();
+    消息框::清除预设();
+    消息框::预设回答(QMessageBox::Yes);
+    for (int i = 0; i < 20; ++i) 消息框::预设回答(QMessageBox::Ok);
+    w->全局重置();
+    设置::设置模型 reset = 设置::初始模型(*w->job, *w->cat);
+    设置::载入配置(reset, *w->job, *w->cat, job_dir / "reset");
+    QCOMPARE(w->称号->currentIndex(), reset.称号);
+  }
+
   void page_switching_and_mythic_layout() {
     auto w = open();
     w->批量选择(0);
