@@ -1,6 +1,7 @@
 // Page 2 "技能/符文/其它": per-skill inputs, awakening and buff block, talismans and runes,
 // jades, option boxes and the run inputs.
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -156,6 +157,8 @@ void 角色窗口::页2() {
   for (std::size_t c = 0; c < boxes.size(); ++c) {
     auto* b = 控件::复选框(p, q(boxes[c]), 970, 10 + 28 * static_cast<int>(c), 125, 20);
     b->setChecked(c < 7);
+    // A name longer than the box ("宠物次数适用(10%)") gets the room left of the window's edge.
+    if (b->sizeHint().width() > 125) b->resize(std::min(b->sizeHint().width(), 145), 20);
     复选框列表.push_back(b);
   }
   const int N = static_cast<int>(boxes.size());
