@@ -470,6 +470,36 @@ class JobWindowTest : public QObject {
       QCOMPARE(label(detail, QStringLiteral("技能_%1_3").arg(r))->y(), 50 + r * L);
     }
     QVERIFY(!label(detail, QStringLiteral("技能_%1_0").arg(N)));
+
+    // And against the damage formula's per-skill rows themselves.
+    角色属性 B = w->角色属性A;
+    B.穿戴装备(row.装备, sets.data(), static_cast<int>(sets.size()));
+    B.装备属性计算();
+    B.其它属性计算();
+    设置::辟邪玉属性计算(w->模型, B);
+    std::vector<double> rows;
+    B.伤害计算(1, &rows);
+    std::vector<int> ranked;
+    double sum = 0;
+    for (int k = 0; k < B.技能数; ++k) {
+      sum += rows[4 * k + 1];
+      if (rows[4 * k + 1] != 0) ranked.push_back(k);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [&](int a, int b) { return rows[4 * a + 1] > rows[4 * b + 1]; });
+    QCOMPARE(static_cast<int>(ranked.size()), static_cast<int>(d.技能.size()));
+    auto whole = [](double v) { return QString::number(static_cast<long long>(v)); };
+    QCOMPARE(label(detail, "总伤害")->text(), w->格式化输出(whole(sum)));
+    for (int r = 0; r < N; ++r) {
+      const int k = ranked[r];
+      QCOMPARE(label(detail, QStringLiteral("技能_%1_2").arg(r))->text(), whole(rows[4 * k]));
+      QCOMPARE(label(detail, QStringLiteral("技能_%1_3").arg(r))->text(),
+               w->格式化输出(whole(rows[4 * k + 1])));
+      QCOMPARE(label(detail, QStringLiteral("技能_%1_4").arg(r))->text(),
+               w->格式化输出(whole(rows[4 * k + 2])));
+      QCOMPARE(label(detail, QStringLiteral("技能_%1_5").arg(r))->text(),
+               小数文本(rows[4 * k + 3], 1) + "%");
+    }
     QCOMPARE(label(detail, "面板_0")->text(),
              QString::number(static_cast<long long>(d.B.面板力量())));
     QCOMPARE(label(detail, "面板_9")->text(),
