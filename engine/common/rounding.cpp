@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 
 namespace ostwyn {
@@ -13,9 +14,8 @@ namespace {
 
 constexpr int kMaxDecimals = 22;  // 10^22 is the largest power of ten a double holds exactly
 
-constexpr double kPow10[kMaxDecimals + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+using rounding_detail::kPow10;
+static_assert(std::size(kPow10) == kMaxDecimals + 1);
 
 using u128 = unsigned __int128;
 
@@ -85,23 +85,10 @@ double decimal_to_double(u128 q, int n, bool negative) {
 
 }  // namespace
 
-double round_decimals(double x, int n) {
+// What the inline path leaves: values of 10^9 units and more, non-finite values, bad decimals.
+double rounding_detail::round_decimals_slow(double x, int n) {
   if (n < 0 || n > kMaxDecimals) [[unlikely]]
     bad_decimals();
-  const double p = kPow10[n];
-  const double y = x * p;
-  // Fast path: below 2^30 the product's rounding error is under 2^-23, so a fraction clearly
-  // away from one half picks the same integer as the exact value would. Integer conversion
-  // keeps this branch free of library calls; it runs for every passive hook of an evaluation.
-  if (std::fabs(y) < 1.0e9) [[likely]] {
-    const double t = static_cast<double>(static_cast<long long>(y));  // toward zero
-    const double f = std::fabs(y - t);
-    if (std::fabs(f - 0.5) > 1e-6) [[likely]] {
-      const double r = f < 0.5 ? t : (y > 0 ? t + 1.0 : t - 1.0);
-      if (r == 0.0) return std::signbit(x) ? -0.0 : 0.0;
-      return r / p;
-    }
-  }
   if (!std::isfinite(x) || x == 0.0) return x;
   return round_exact(x, n);
 }
