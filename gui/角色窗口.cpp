@@ -56,8 +56,13 @@ void 安装截图钩子();
 }
 
 void 角色窗口::绑定职业(const char* 职业名称) {
-  job = 查找职业(职业名称);
-  if (job == nullptr) throw std::runtime_error(std::string("没有职业定义: ") + 职业名称);
+  const 职业定义* found = 查找职业(职业名称);
+  if (found == nullptr) throw std::runtime_error(std::string("没有职业定义: ") + 职业名称);
+  绑定职业(*found);
+}
+
+void 角色窗口::绑定职业(const 职业定义& definition) {
+  job = &definition;
   初始属性 = job->新记录();
   cat = 初始属性.装备库 ? 初始属性.装备库 : &目录();
   角色属性A = job->新记录();

@@ -229,6 +229,7 @@ class 角色窗口 : public QWidget {
   角色窗口();
   // Binds a defined job: the three records, awakening positions, talisman and rune choices.
   void 绑定职业(const char* 职业名称);
+  void 绑定职业(const 职业定义& job);
   // Runs the construction sequence; the job class's constructor ends with it.
   void 构造();
   void closeEvent(QCloseEvent* e) override;

@@ -44,6 +44,40 @@ void script_boxes() {
 
 QLabel* label(QWidget* w, const QString& name) { return w->findChild<QLabel*>(name); }
 
+// A window over a variant of 极诣剑影's definition, for the layout rules that depend on the job.
+struct 变体 {
+  int extra_damaging = 0;
+  std::vector<std::string> weapons;
+  bool memory = false, kazan = false;
+};
+std::unique_ptr<职业定义> make_job(const 变体& v) {
+  auto job = std::make_unique<职业定义>(*查找职业("极诣剑影"));
+  job->职业名称 = "测试职业";
+  int base = -1;
+  for (int k = 0; k < static_cast<int>(job->技能列表.size()); ++k)
+    if (job->技能列表[k].是否有伤害 && job->技能列表[k].所在等级 < 50) base = k;
+  for (int i = 0; i < v.extra_damaging; ++i) {
+    技能定义 d = job->技能列表[base];
+    d.名称 = "测试技能" + std::to_string(i);
+    job->技能列表.push_back(d);
+  }
+  job->武器选项 = v.weapons;
+  job->武器选项序号.clear();
+  for (const auto& w : v.weapons) job->武器选项序号.push_back(武器类型序号(w));
+  job->远古记忆 = v.memory ? 0 : -1;
+  job->刀魂之卡赞 = v.kazan ? 0 : -1;
+  职业定义::完成选项 opt;
+  opt.一觉固定 = opt.二觉固定 = opt.三觉固定 = true;
+  job->完成(opt);
+  return job;
+}
+class 变体窗口 : public 角色窗口 {
+ public:
+  explicit 变体窗口(const 职业定义& j) : def(j) { 构造(); }
+  void 窗口属性输入() override { 绑定职业(def); }
+  const 职业定义& def;
+};
+
 }  // namespace
 
 class JobWindowTest : public QObject {
@@ -231,6 +265,54 @@ class JobWindowTest : public QObject {
     e->clear();
     QTest::keyClicks(e, "1,2.5");
     QCOMPARE(e->text(), QString("12.5"));
+  }
+
+  void job_dependent_layout_data() {
+    QTest::addColumn<int>("extra");
+    QTest::addColumn<QStringList>("weapons");
+    QTest::addColumn<bool>("memory");
+    QTest::addColumn<bool>("kazan");
+    QTest::addColumn<int>("smart_y");
+    QTest::addColumn<int>("height");
+    // 极诣剑影 has 18 damaging skills: 680 px; with 7 more, 25: 805 px.
+    QTest::newRow("no weapon, both options") << 0 << QStringList{} << true << true << 338 << 680;
+    QTest::newRow("six weapons, memory only")
+        << 7 << QStringList{"光剑", "太刀"} << true << false << 402 << 805;
+    QTest::newRow("three weapons, kazan only")
+        << 2 << QStringList{"太刀"} << false << true << 370 << 680;
+  }
+  void job_dependent_layout() {
+    QFETCH(int, extra);
+    QFETCH(QStringList, weapons);
+    QFETCH(bool, memory);
+    QFETCH(bool, kazan);
+    QFETCH(int, smart_y);
+    QFETCH(int, height);
+    变体 v;
+    v.extra_damaging = extra;
+    for (const QString& w : weapons) v.weapons.push_back(w.toStdString());
+    v.memory = memory;
+    v.kazan = kazan;
+    const auto job = make_job(v);
+    int damaging = 0;
+    for (const auto& d : job->技能列表) damaging += d.是否有伤害;
+    script_boxes();
+    {
+      变体窗口 w(*job);
+      boxes_seen();
+      QCOMPARE(w.窗口高度, std::max(55 + 30 * damaging, 680));
+      QCOMPARE(w.窗口高度, height);
+      QCOMPARE(w.height(), height);
+      QCOMPARE(w.智慧产物按钮->pos(), QPoint(650, smart_y));
+      QCOMPARE(w.远古记忆 != nullptr, memory);
+      QCOMPARE(w.刀魂之卡赞 != nullptr, kazan);
+      const int N = static_cast<int>(w.复选框列表.size());
+      if (memory) QCOMPARE(w.远古记忆->pos(), QPoint(1025, 19 + 28 * N));
+      if (kazan) QCOMPARE(w.刀魂之卡赞->pos(), QPoint(1025, 19 + 28 * N + (memory ? 30 : 0)));
+      QCOMPARE(w.计算按钮2->pos(), QPoint(990, w.窗口高度 - 70));
+    }
+    std::error_code ec;
+    fs::remove_all(fs::path(scratch.path().toStdString()) / "ResourceFiles" / "测试职业", ec);
   }
 
   void selection_controls() {
