@@ -31,6 +31,8 @@ constexpr const char* kWhite = "QLabel{font-size:12px;color:rgb(255,255,255)}";
 constexpr const char* kShade = "QLabel{background-color:rgba(0,0,0,0.5)}";
 
 QString whole(double v) { return QString::number(static_cast<long long>(v)); }
+// A table figure: whole numbers without decimals, others as they are.
+QString figure(double v) { return QString::number(v, 'g', 12); }
 
 QString targets_text(const 角色属性& r, const 技能定义& d, const 技能状态& s, int k) {
   if (k == 0 && s.关联覆盖 >= 0) return q(r.定义(s.关联覆盖).名称);
@@ -286,23 +288,22 @@ void 角色窗口::输出界面(int index) {
       try {
         const QString head = "<font color=\"#00A2E8\">+" + QString::number(lv) + " 强化: ";
         if (lv != 0 && s == 8)
-          craft = head + "三攻 + " + QString::number(耳环计算(e.等级, e.品质, lv)) + "</font>";
+          craft = head + "三攻 + " + figure(耳环计算(e.等级, e.品质, lv)) + "</font>";
         if (lv != 0 && (s == 9 || s == 10))
-          craft = head + "四维 + " + QString::number(左右计算(e.等级, e.品质, lv)) + "</font>";
+          craft = head + "四维 + " + figure(左右计算(e.等级, e.品质, lv)) + "</font>";
         if (lv != 0 && s == 11)
-          craft = head + "物理攻击力 + " +
-                  QString::number(武器计算(e.等级, e.品质, lv, e.武器类型, true)) + "</font><br>" +
-                  head + "魔法攻击力 + " +
-                  QString::number(武器计算(e.等级, e.品质, lv, e.武器类型, false)) + "</font>";
+          craft = head + "物理攻击力 + " + figure(武器计算(e.等级, e.品质, lv, e.武器类型, true)) +
+                  "</font><br>" + head + "魔法攻击力 + " +
+                  figure(武器计算(e.等级, e.品质, lv, e.武器类型, false)) + "</font>";
         if (B.武器锻造等级 != 0 && s == 11)
           craft += "<br><font color=\"#00A2E8\">+" + QString::number(B.武器锻造等级) +
-                   "   锻造: 独立攻击力 + " +
-                   QString::number(锻造计算(e.等级, e.品质, B.武器锻造等级)) + "</font>";
+                   "   锻造: 独立攻击力 + " + figure(锻造计算(e.等级, e.品质, B.武器锻造等级)) +
+                   "</font>";
         if (B.是否增幅[s] == 1) {
           if (!craft.isEmpty()) craft += "<br>";
           craft += "<font color=\"#FF00FF\">+" + QString::number(lv) +
                    " 增幅: " + (physical ? "异次元力量 + " : "异次元智力 + ") +
-                   QString::number(增幅计算(e.等级, e.品质, lv)) + "</font>";
+                   figure(增幅计算(e.等级, e.品质, lv)) + "</font>";
         }
       } catch (const std::exception&) {
         // A quality without a table entry: the tooltip shows the name alone.

@@ -441,6 +441,7 @@ class JobWindowTest : public QObject {
   void calculation_opens_the_ranking() {
     auto w = open();
     w->计算模式选择->setCurrentIndex(0);
+    w->百变怪选项->setChecked(true);
     script_boxes();
     w->计算();
     QVERIFY(w->计算中());
@@ -490,6 +491,10 @@ class JobWindowTest : public QObject {
       QCOMPARE(b->geometry().topLeft(), QPoint(w->排行数据.size() > 10 ? 440 : 450, 15 + 50 * i));
     }
     QVERIFY(ranking->findChild<QPushButton*>("排行按钮_0")->text().endsWith(" |100.0%"));
+    // The item a wildcard replaces is shaded, in no other row.
+    for (int i = 0; i < static_cast<int>(w->排行数据.size()); ++i)
+      QCOMPARE(ranking->findChild<QLabel*>(QStringLiteral("百变怪_%1").arg(i)) != nullptr,
+               w->排行数据[i].百变怪 >= 0);
 
     // A click on a damage figure opens its detail; the eleventh detail closes the oldest.
     QTest::mouseClick(ranking->findChild<QPushButton*>("排行按钮_1"), Qt::LeftButton);
@@ -515,6 +520,46 @@ class JobWindowTest : public QObject {
     QTest::qWait(200);
     w.reset();
     QTest::qWait(600);  // a late queued report finds no window
+  }
+
+  // Two armour sets each short of their shoes, one accessory and one special set, the weapons:
+  // only the wildcard completes an outfit, and the piece it stands in for is shaded.
+  void wildcard_rows_are_shaded() {
+    auto w = open();
+    w->批量选择(0);
+    const auto& c = *w->cat;
+    auto press = [&](const std::string& set) {
+      for (QPushButton* b : w->套装按钮)
+        if (b->text() == QString::fromStdString(set)) QTest::mouseClick(b, Qt::LeftButton);
+    };
+    std::vector<int> missing;
+    for (int a = 0; a < 2; ++a) {
+      press(c.防具套装[a]);
+      for (int i = 0; i < static_cast<int>(c.装备列表.size()); ++i)
+        if (c.装备列表[i].所属套装 == c.防具套装[a] && c.装备列表[i].部位 == 4) {
+          w->装备图标点击事件(i, 0);
+          missing.push_back(i);
+        }
+    }
+    press(c.首饰套装[0]);
+    press(c.特殊套装[0]);
+    QTest::mouseClick(w->武器列表按钮, Qt::LeftButton);
+    w->百变怪选项->setChecked(true);
+    w->计算模式选择->setCurrentIndex(0);
+    script_boxes();
+    w->计算();
+    QTRY_VERIFY_WITH_TIMEOUT(!w->计算中(), 60000);
+    QVERIFY(boxes_seen().isEmpty());
+    QVERIFY(w->排行数据.size() > 1);
+    QWidget* ranking = w->排行窗口列表.at(0).get();
+    for (int i = 0; i < static_cast<int>(w->排行数据.size()); ++i) {
+      const 结果行& row = w->排行数据[i];
+      QVERIFY(std::count(missing.begin(), missing.end(), row.百变怪) == 1);
+      QVERIFY(ranking->findChild<QLabel*>(QStringLiteral("百变怪_%1").arg(i)));
+    }
+    w->输出界面(0);
+    QVERIFY(w->输出窗口列表.back()->findChild<QLabel*>("百变怪遮罩_4"));
+    QVERIFY(!w->输出窗口列表.back()->findChild<QLabel*>("百变怪遮罩_0"));
   }
 
   void one_row_opens_its_detail() {
