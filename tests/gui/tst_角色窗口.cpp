@@ -469,9 +469,11 @@ class JobWindowTest : public QObject {
     for (std::size_t i = 1; i < w->排行数据.size(); ++i)
       QVERIFY(w->排行数据[i - 1].值 >= w->排行数据[i].值);
 
-    // The same request through the engine ranks the same rows.
+    // What the command-line tool computes from the folder the click saved ranks the same rows.
     计算输入 in;
-    设置::设置模型 m = at_click;
+    设置::设置模型 m = 设置::初始模型(*w->job, *w->cat);
+    设置::载入配置(m, *w->job, *w->cat, job_dir / "set");
+    QCOMPARE(m.装备选择状态, at_click.装备选择状态);
     in.角色属性A = w->初始属性;
     设置::输入属性(m, in.角色属性A, 0);
     in.应用的辟邪玉列表 = 设置::应用的辟邪玉列表(m);
@@ -480,7 +482,10 @@ class JobWindowTest : public QObject {
     in.mode_index = 0;
     const 计算结果 direct = 同步计算(in);
     QCOMPARE(direct.排行数据.size(), w->排行数据.size());
-    QCOMPARE(direct.排行数据[0].值, w->排行数据[0].值);
+    for (std::size_t i = 0; i < direct.排行数据.size(); ++i) {
+      QCOMPARE(direct.排行数据[i].值, w->排行数据[i].值);
+      QVERIFY(direct.排行数据[i].装备 == w->排行数据[i].装备);
+    }
 
     // Percentage texts of the buttons.
     const double top = w->排行数据[0].值;
