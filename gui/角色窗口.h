@@ -219,7 +219,7 @@ class 角色窗口 : public QWidget {
   std::array<QLabel*, 8> 套装名称显示{};
   QPushButton* 自选计算按钮 = nullptr;
 
-  // Creates the mask label of an item's icon in a result view.
+  // The one animation of a catalogue item, shared by every label showing it (nullptr: none).
   QMovie* 装备动画(int item) const;
 
   // calc_done_signal and update_remaining_signal, connected to calc_done and update_remaining.
