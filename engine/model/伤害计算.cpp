@@ -61,12 +61,10 @@ void 作用于目标(角色属性& r, const 摘要::视图& v, int p, const 目�
   const int n = r.技能数;
   if (list.kind == 目标列表::种类::所有) {
     if (每目标) {
-      for (int q = 0; q < n; ++q)
-        if (v.有伤害(q)) r.技能栏[q].*F *= factor();
+      摘要::逐位(v.伤害位(), [&](int q) { r.技能栏[q].*F *= factor(); });
     } else {
       const double x = factor();
-      for (int q = 0; q < n; ++q)
-        if (v.有伤害(q)) r.技能栏[q].*F *= x;
+      摘要::逐位(v.伤害位(), [&](int q) { r.技能栏[q].*F *= x; });
     }
     return;
   }
@@ -105,15 +103,14 @@ namespace 共享 {
 
 void CD倍率计算(角色属性& r) {
   const 摘要::视图 v(r);
-  for (int p = 0; p < r.技能数; ++p) {
-    if (!v.有冷却(p)) continue;
+  摘要::逐位(v.冷却位(), [&](int p) {
     const 技能定义& d = r.定义(p);
     for (int k = 0; k < 3; ++k) {
       const 目标列表& t = d.冷却关联技能[k];
       if (t.kind == 目标列表::种类::无) continue;
       作用于目标<&技能状态::CD>(r, v, p, 目标{&t, -1}, d.CD缩减倍率[k], true);
     }
-  }
+  });
 }
 
 void 被动倍率计算(角色属性& r) {
@@ -125,15 +122,17 @@ void 被动倍率计算(角色属性& r) {
     r.进图智力 += 刀魂之卡赞数据[r.刀魂之卡赞];
   }
   const 摘要::视图 v(r);
-  for (int p = 0; p < r.技能数; ++p) {
-    if (!v.有加成(p) && r.技能栏[p].关联覆盖 == -1) continue;
+  std::uint64_t m = v.加成位();
+  for (int p = 0; p < r.技能数; ++p)
+    if (r.技能栏[p].关联覆盖 != -1) m |= std::uint64_t{1} << p;
+  摘要::逐位(m, [&](int p) {
     const 技能定义& d = r.定义(p);
     for (int k = 0; k < 3; ++k) {
       const 目标 t = 加成目标(r, p, k);
       if (t.无()) continue;
       作用于目标<&技能状态::被动倍率>(r, v, p, t, d.加成倍率[k], false);
     }
-  }
+  });
 }
 
 void 伤害指数计算(角色属性& r) {

@@ -1,30 +1,51 @@
 #pragma once
-// Internal: the per-skill summary a record carries (flags, learned level, level cap), read as
-// three byte arrays. A record built by hand without the summary gets one derived on the spot
-// from the definitions, so every loop reads the same arrays.
+// Internal: the per-skill summary a record carries (flags, learned level, level cap and the flags
+// as position sets). A record built by hand without the summary gets one derived
+// on the spot from the definitions, so every loop reads the same arrays.
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "model/角色属性.h"
 
 namespace ostwyn::摘要 {
 
-// Writes the summary of r's skills (r.job's definitions) into the three arrays.
-void 填写(const 角色属性& r, std::uint8_t* 标志, std::uint8_t* 所在等级, std::uint8_t* 等级上限);
+static_assert(最大技能数 <= 64, "the position sets are 64-bit masks");
+
+struct 输出 {
+  std::uint8_t* 标志;
+  std::uint8_t* 所在等级;
+  std::uint8_t* 等级上限;
+  std::uint64_t* 伤害位;
+  std::uint64_t* 加成位;
+  std::uint64_t* 冷却位;
+};
+// Writes the summary of r's skills (r.job's definitions).
+void 填写(const 角色属性& r, const 输出& o);
+
+// Calls f(p) for every bit p of m, in ascending order (the order of the position loops).
+template <class F>
+inline void 逐位(std::uint64_t m, F&& f) {
+  for (; m != 0; m &= m - 1) f(std::countr_zero(m));
+}
 
 class 视图 {
  public:
-  explicit 视图(const 角色属性& r) {
+  explicit 视图(const 角色属性& r) : n_(r.技能数) {
     if (r.摘要有效) {
       标志_ = r.技能标志.data();
       等级_ = r.技能所在等级.data();
       上限_ = r.技能等级上限.data();
+      伤害位_ = r.伤害技能位, 加成位_ = r.加成技能位, 冷却位_ = r.冷却技能位;
     } else {
-      填写(r, 本地标志_.data(), 本地等级_.data(), 本地上限_.data());
+      填写(r, {本地标志_.data(), 本地等级_.data(), 本地上限_.data(), &伤害位_, &加成位_, &冷却位_});
       标志_ = 本地标志_.data();
       等级_ = 本地等级_.data();
       上限_ = 本地上限_.data();
     }
+    // A record whose skill count shrank after its summary was written keeps to its count.
+    const std::uint64_t used = n_ >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n_) - 1;
+    伤害位_ &= used, 加成位_ &= used, 冷却位_ &= used;
   }
   视图(const 视图&) = delete;
   视图& operator=(const 视图&) = delete;
@@ -36,10 +57,16 @@ class 视图 {
   int 所在等级(int p) const { return 等级_[p]; }
   int 等级上限(int p) const { return 上限_[p]; }
 
+  std::uint64_t 伤害位() const { return 伤害位_; }
+  std::uint64_t 加成位() const { return 加成位_; }
+  std::uint64_t 冷却位() const { return 冷却位_; }
+
  private:
+  int n_;
   const std::uint8_t* 标志_;
   const std::uint8_t* 等级_;
   const std::uint8_t* 上限_;
+  std::uint64_t 伤害位_ = 0, 加成位_ = 0, 冷却位_ = 0;
   // Only filled for records without a summary; left uninitialised otherwise.
   std::array<std::uint8_t, 最大技能数> 本地标志_, 本地等级_, 本地上限_;
 };

@@ -89,20 +89,25 @@ void 角色属性::单技能等级加成(int 技能名号id, int lv) {
 
 void 角色属性::技能冷却缩减(int min, int max, double x) {
   const 摘要::视图 v(*this);
-  for (int p = 0; p < 技能数; ++p)
-    if (v.有伤害(p) && min <= v.所在等级(p) && v.所在等级(p) <= max) 技能栏[p].CD *= 1 - x;
+  const double f = 1 - x;
+  摘要::逐位(v.伤害位(), [&](int p) {
+    if (min <= v.所在等级(p) && v.所在等级(p) <= max) 技能栏[p].CD *= f;
+  });
 }
 
 void 角色属性::技能恢复加成(int min, int max, double x) {
   const 摘要::视图 v(*this);
-  for (int p = 0; p < 技能数; ++p)
-    if (v.有伤害(p) && min <= v.所在等级(p) && v.所在等级(p) <= max) 技能栏[p].恢复 += x;
+  摘要::逐位(v.伤害位(), [&](int p) {
+    if (min <= v.所在等级(p) && v.所在等级(p) <= max) 技能栏[p].恢复 += x;
+  });
 }
 
 void 角色属性::技能倍率加成(int lv, double x) {
   const 摘要::视图 v(*this);
-  for (int p = 0; p < 技能数; ++p)
-    if (v.有伤害(p) && v.所在等级(p) == lv) 技能栏[p].倍率 *= 1 + x;
+  const double f = 1 + x;
+  摘要::逐位(v.伤害位(), [&](int p) {
+    if (v.所在等级(p) == lv) 技能栏[p].倍率 *= f;
+  });
 }
 
 void 角色属性::单技能修改(int 技能名号id, double 倍率, double CD) {
@@ -115,8 +120,7 @@ void 角色属性::单技能修改(int 技能名号id, double 倍率, double CD)
 void 角色属性::加算冷却计算() {
   const double f = 1 - 加算冷却缩减;
   const 摘要::视图 v(*this);
-  for (int p = 0; p < 技能数; ++p)
-    if (v.有伤害(p)) 技能栏[p].CD *= f;
+  摘要::逐位(v.伤害位(), [&](int p) { 技能栏[p].CD *= f; });
 }
 
 double 角色属性::等效百分比(int p) const {
@@ -158,10 +162,12 @@ double 角色属性::站街独立攻击力倍率() const {
 }
 
 namespace 摘要 {
-void 填写(const 角色属性& r, std::uint8_t* 标志, std::uint8_t* 所在等级, std::uint8_t* 等级上限) {
+void 填写(const 角色属性& r, const 输出& o) {
   // Learned levels run to 100 and caps far below 255; the clamp only keeps the bytes defined.
   auto byte = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); };
-  for (int p = 0; p < r.技能数; ++p) {
+  const int n = std::min<int>(r.技能数, 最大技能数);
+  *o.伤害位 = *o.加成位 = *o.冷却位 = 0;
+  for (int p = 0; p < n; ++p) {
     const 技能定义& d = r.定义(p);
     std::uint8_t f = 0;
     if (d.是否有伤害) f |= 技能标志_有伤害;
@@ -170,9 +176,13 @@ void 填写(const 角色属性& r, std::uint8_t* 标志, std::uint8_t* 所在等
       if (t.kind != 目标列表::种类::无) f |= 技能标志_加成;
     for (const auto& t : d.冷却关联技能)
       if (t.kind != 目标列表::种类::无) f |= 技能标志_冷却;
-    标志[p] = f;
-    所在等级[p] = byte(d.所在等级);
-    等级上限[p] = byte(d.等级上限);
+    o.标志[p] = f;
+    o.所在等级[p] = byte(d.所在等级);
+    o.等级上限[p] = byte(d.等级上限);
+    const std::uint64_t bit = std::uint64_t{1} << p;
+    if (f & 技能标志_有伤害) *o.伤害位 |= bit;
+    if (f & 技能标志_加成) *o.加成位 |= bit;
+    if (f & 技能标志_冷却) *o.冷却位 |= bit;
   }
 }
 }  // namespace 摘要
@@ -180,7 +190,8 @@ void 填写(const 角色属性& r, std::uint8_t* 标志, std::uint8_t* 所在等
 void 填写技能摘要(角色属性& r) {
   r.摘要有效 = false;
   if (r.job == nullptr) return;
-  摘要::填写(r, r.技能标志.data(), r.技能所在等级.data(), r.技能等级上限.data());
+  摘要::填写(r, {r.技能标志.data(), r.技能所在等级.data(), r.技能等级上限.data(), &r.伤害技能位,
+                 &r.加成技能位, &r.冷却技能位});
   r.摘要有效 = true;
 }
 
@@ -276,7 +287,8 @@ void 技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, d
   if (r.远古记忆 > 0 && minLv <= 15 && 15 <= maxLv) r.远古记忆 = std::min(20, r.远古记忆 + n);
   if (r.刀魂之卡赞 > 0 && minLv <= 5 && 5 <= maxLv) r.刀魂之卡赞 = std::min(20, r.刀魂之卡赞 + n);
   const 摘要::视图 v(r);
-  for (int p = 0; p < r.技能数; ++p) {
+  const int count = r.技能数;
+  for (int p = 0; p < count; ++p) {
     const int at = v.所在等级(p);
     if (at < minLv || at > maxLv) continue;
     if (仅主动 && !v.主动(p)) continue;

@@ -99,6 +99,9 @@ struct 角色属性 {
   std::array<std::uint8_t, 最大技能数> 技能标志{};
   std::array<std::uint8_t, 最大技能数> 技能所在等级{};
   std::array<std::uint8_t, 最大技能数> 技能等级上限{};
+  // The same flags as position sets (bit p for skill p), so that the loops visit only the
+  // skills they change.
+  std::uint64_t 伤害技能位 = 0, 加成技能位 = 0, 冷却技能位 = 0;
   bool 摘要有效 = false;
 
   std::uint8_t 技能数 = 0;
