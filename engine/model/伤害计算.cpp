@@ -194,12 +194,17 @@ double 伤害计算(角色属性& r, int x, std::vector<double>* 明细) {
   // Effective cooldowns first: the skills' hook chains are independent of one another, so the
   // processor overlaps them instead of waiting on each count's division in turn.
   const 摘要::视图 v(r);
+  const std::uint64_t 伤害 = v.伤害位();
   std::array<double, 最大技能数> 冷却;
-  for (int p = 0; p < r.技能数; ++p)
-    if (v.有伤害(p) && r.技能栏[p].次数输入 == -1) 冷却[p] = r.等效CD(p);
+  摘要::逐位(伤害, [&](int p) {
+    const 技能状态& s = r.技能栏[p];
+    if (s.次数输入 != -1) return;
+    const 技能定义& d = r.定义(p);
+    冷却[p] = d.等效CD ? d.等效CD(r, d, s, r.武器类型) : 摘要::等效CD值(s);
+  });
+  const double 兔 = r.白兔子技能 ? 0.2 : 0.0, 药 = r.斗神之吼秘药 ? 0.12 : 0.0;
   double 总 = 0;
-  for (int p = 0; p < r.技能数; ++p) {
-    if (!v.有伤害(p)) continue;
+  摘要::逐位(伤害, [&](int p) {
     const 技能状态& s = r.技能栏[p];
     double n = 0;
     if (s.次数输入 == -1) {
@@ -210,12 +215,13 @@ double 伤害计算(角色属性& r, int x, std::vector<double>* 明细) {
     } else if (s.次数输入 > 0) {
       n = s.次数输入;
     }
-    if (n == 0) continue;
-    const double 单次 = r.等效百分比(p) * r.伤害指数 * s.被动倍率;
+    if (n == 0) return;
+    const 技能定义& d = r.定义(p);
+    const double 百分比 = d.等效百分比 ? d.等效百分比(r, d, s, r.武器类型) : 摘要::等效百分比值(d, s);
+    const double 单次 = 百分比 * r.伤害指数 * s.被动倍率;
     // Only actual casts can be pet-boosted.
     const double 宠物 = std::clamp<double>(s.宠物次数, 0.0, n);
-    const double 系数 = 1 + (r.白兔子技能 ? 0.2 : 0.0) + (r.年宠技能 ? 0.1 * 宠物 / n : 0.0) +
-                        (r.斗神之吼秘药 ? 0.12 : 0.0);
+    const double 系数 = 1 + 兔 + (r.年宠技能 ? 0.1 * 宠物 / n : 0.0) + 药;
     const double 合计 = 单次 * n * 系数;
     总 += 合计;
     if (明细模式) {
@@ -223,7 +229,7 @@ double 伤害计算(角色属性& r, int x, std::vector<double>* 明细) {
       (*明细)[4 * p + 1] = 合计;
       (*明细)[4 * p + 2] = 合计 / n;
     }
-  }
+  });
   if (明细模式 && 总 != 0) {
     for (int p = 0; p < r.技能数; ++p) (*明细)[4 * p + 3] = (*明细)[4 * p + 1] / 总 * 100;
   }

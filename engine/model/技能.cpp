@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/rounding.h"
+#include "model/技能摘要.h"
 
 namespace ostwyn {
 
@@ -23,16 +24,9 @@ void 等级加成(const 技能定义& d, 技能状态& s, int x) {
   s.等级 = static_cast<std::int16_t>(std::max(std::min(d.等级上限, s.等级 + x), 0));
 }
 
-double 共享等效百分比(const 技能定义& d, const 技能状态& s) {
-  if (s.等级 == 0) return 0.0;
-  const double lv = s.等级;
-  const double S = s.攻击次数 * (s.基础 + s.成长 * lv) + s.攻击次数2 * (s.基础2 + s.成长2 * lv) +
-                   s.攻击次数3 * (s.基础3 + s.成长3 * lv);
-  const double P = S * (1 + d.TP成长 * s.TP等级) * s.倍率;
-  return trunc0(P);
-}
+double 共享等效百分比(const 技能定义& d, const 技能状态& s) { return 摘要::等效百分比值(d, s); }
 
-double 共享等效CD(const 技能定义&, const 技能状态& s) { return round_decimals(s.CD / s.恢复, 1); }
+double 共享等效CD(const 技能定义&, const 技能状态& s) { return 摘要::等效CD值(s); }
 
 const std::array<const char*, 13> 符文效果选项 = {"无",
                                                   "攻击+5%,CD+3%",

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "common/rounding.h"
 #include "model/角色属性.h"
 
 namespace ostwyn::摘要 {
@@ -22,6 +23,18 @@ struct 输出 {
 };
 // Writes the summary of r's skills (r.job's definitions).
 void 填写(const 角色属性& r, const 输出& o);
+
+// The shared per-cast percentage and effective cooldown (共享等效百分比 / 共享等效CD call these),
+// inline for the damage loop.
+inline double 等效百分比值(const 技能定义& d, const 技能状态& s) {
+  if (s.等级 == 0) return 0.0;
+  const double lv = s.等级;
+  const double S = s.攻击次数 * (s.基础 + s.成长 * lv) + s.攻击次数2 * (s.基础2 + s.成长2 * lv) +
+                   s.攻击次数3 * (s.基础3 + s.成长3 * lv);
+  const double P = S * (1 + d.TP成长 * s.TP等级) * s.倍率;
+  return trunc0(P);
+}
+inline double 等效CD值(const 技能状态& s) { return round_decimals(s.CD / s.恢复, 1); }
 
 // Calls f(p) for every bit p of m, in ascending order (the order of the position loops).
 template <class F>
