@@ -23,6 +23,9 @@ struct 输出 {
 };
 // Writes the summary of r's skills (r.job's definitions).
 void 填写(const 角色属性& r, const 输出& o);
+// The learned-level order of n skills with the given levels: positions by level (stable) and
+// for each level L (0-256) the first index whose level is L or more.
+void 等级布局(const std::uint8_t* 等级, int n, std::uint8_t* 序, std::uint8_t* 起点);
 
 // The shared per-cast percentage and effective cooldown (共享等效百分比 / 共享等效CD call these),
 // inline for the damage loop.
@@ -50,6 +53,7 @@ class 视图 {
       等级_ = r.技能所在等级.data();
       上限_ = r.技能等级上限.data();
       伤害位_ = r.伤害技能位, 加成位_ = r.加成技能位, 冷却位_ = r.冷却技能位;
+      if (r.等级序有效) 序_ = r.job->等级序.data(), 起点_ = r.job->等级起点.data();
     } else {
       填写(r, {本地标志_.data(), 本地等级_.data(), 本地上限_.data(), &伤害位_, &加成位_, &冷却位_});
       标志_ = 本地标志_.data();
@@ -70,6 +74,20 @@ class 视图 {
   int 所在等级(int p) const { return 等级_[p]; }
   int 等级上限(int p) const { return 上限_[p]; }
 
+  // Calls f(p) for every skill p whose learned level lies in [lo, hi]; through the job's
+  // learned-level order when the record has it, so only the range is visited.
+  template <class F>
+  void 等级范围(int lo, int hi, F&& f) const {
+    if (序_ != nullptr) {
+      const int end = hi < 0 ? 0 : 起点_[hi >= 256 ? 256 : hi + 1];
+      for (int i = 起点_[lo <= 0 ? 0 : lo >= 256 ? 256 : lo]; i < end; ++i)
+        f(static_cast<int>(序_[i]));
+      return;
+    }
+    for (int p = 0; p < n_; ++p)
+      if (lo <= 等级_[p] && 等级_[p] <= hi) f(p);
+  }
+
   std::uint64_t 伤害位() const { return 伤害位_; }
   std::uint64_t 加成位() const { return 加成位_; }
   std::uint64_t 冷却位() const { return 冷却位_; }
@@ -79,6 +97,8 @@ class 视图 {
   const std::uint8_t* 标志_;
   const std::uint8_t* 等级_;
   const std::uint8_t* 上限_;
+  const std::uint8_t* 序_ = nullptr;
+  const std::uint8_t* 起点_ = nullptr;
   std::uint64_t 伤害位_ = 0, 加成位_ = 0, 冷却位_ = 0;
   // Only filled for records without a summary; left uninitialised otherwise.
   std::array<std::uint8_t, 最大技能数> 本地标志_, 本地等级_, 本地上限_;

@@ -6,6 +6,7 @@
 
 #include "common/interning.h"
 #include "common/logging.h"
+#include "model/技能摘要.h"
 
 namespace ostwyn {
 namespace {
@@ -139,6 +140,17 @@ void 职业定义::完成(const 完成选项& opt) {
   }
 
   if (三觉有伤害职业(职业名称)) 三觉有伤害 = true;
+
+  // The learned-level order, from the levels as a record's summary holds them.
+  等级序数 = 0;
+  if (n <= static_cast<int>(等级序.size())) {
+    std::array<std::uint8_t, 64> 等级{};
+    for (int p = 0; p < n; ++p)
+      等级[p] = static_cast<std::uint8_t>(std::clamp(技能列表[p].所在等级, 0, 255));
+    等级序.fill(0);
+    摘要::等级布局(等级.data(), n, 等级序.data(), 等级起点.data());
+    等级序数 = n;
+  }
 }
 
 }  // namespace ostwyn

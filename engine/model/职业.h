@@ -109,6 +109,13 @@ struct 职业定义 {
   角色属性 新记录() const;
 
   std::vector<std::int16_t> 名号位置;  // interned skill name id -> position (-1)
+
+  // The skill positions ordered by learned level (stable; levels above 255 count as 255), and for
+  // each level L the first index of that order whose level is L or more, so that a level-range
+  // effect visits only its range. Written by 完成; 等级序数 stays 0 for a job never finalised.
+  std::array<std::uint8_t, 64> 等级序{};
+  std::array<std::uint8_t, 257> 等级起点{};
+  int 等级序数 = 0;
 };
 
 // All job definitions, built once on first use from the job table (engine/jobs/职业表.cpp: one

@@ -90,23 +90,23 @@ void 角色属性::单技能等级加成(int 技能名号id, int lv) {
 void 角色属性::技能冷却缩减(int min, int max, double x) {
   const 摘要::视图 v(*this);
   const double f = 1 - x;
-  摘要::逐位(v.伤害位(), [&](int p) {
-    if (min <= v.所在等级(p) && v.所在等级(p) <= max) 技能栏[p].CD *= f;
+  v.等级范围(min, max, [&](int p) {
+    if (v.有伤害(p)) 技能栏[p].CD *= f;
   });
 }
 
 void 角色属性::技能恢复加成(int min, int max, double x) {
   const 摘要::视图 v(*this);
-  摘要::逐位(v.伤害位(), [&](int p) {
-    if (min <= v.所在等级(p) && v.所在等级(p) <= max) 技能栏[p].恢复 += x;
+  v.等级范围(min, max, [&](int p) {
+    if (v.有伤害(p)) 技能栏[p].恢复 += x;
   });
 }
 
 void 角色属性::技能倍率加成(int lv, double x) {
   const 摘要::视图 v(*this);
   const double f = 1 + x;
-  摘要::逐位(v.伤害位(), [&](int p) {
-    if (v.所在等级(p) == lv) 技能栏[p].倍率 *= f;
+  v.等级范围(lv, lv, [&](int p) {
+    if (v.有伤害(p)) 技能栏[p].倍率 *= f;
   });
 }
 
@@ -185,14 +185,37 @@ void 填写(const 角色属性& r, const 输出& o) {
     if (f & 技能标志_冷却) *o.冷却位 |= bit;
   }
 }
+
+void 等级布局(const std::uint8_t* 等级, int n, std::uint8_t* 序, std::uint8_t* 起点) {
+  // Insertion sort keeps equal levels in position order.
+  for (int i = 0; i < n; ++i) {
+    int j = i;
+    for (; j > 0 && 等级[序[j - 1]] > 等级[i]; --j) 序[j] = 序[j - 1];
+    序[j] = static_cast<std::uint8_t>(i);
+  }
+  int k = 0;
+  for (int L = 0; L <= 256; ++L) {
+    while (k < n && 等级[序[k]] < L) ++k;
+    起点[L] = static_cast<std::uint8_t>(k);
+  }
+}
 }  // namespace 摘要
 
 void 填写技能摘要(角色属性& r) {
   r.摘要有效 = false;
+  r.等级序有效 = false;
   if (r.job == nullptr) return;
   摘要::填写(r, {r.技能标志.data(), r.技能所在等级.data(), r.技能等级上限.data(), &r.伤害技能位,
                  &r.加成技能位, &r.冷却技能位});
   r.摘要有效 = true;
+  // The job's order is used only when it is the one these levels give.
+  const 职业定义& j = *r.job;
+  if (j.等级序数 == r.技能数 && r.技能数 <= 最大技能数) {
+    std::array<std::uint8_t, 64> 序{};
+    std::array<std::uint8_t, 257> 起点{};
+    摘要::等级布局(r.技能所在等级.data(), r.技能数, 序.data(), 起点.data());
+    r.等级序有效 = 序 == j.等级序 && 起点 == j.等级起点;
+  }
 }
 
 namespace 共享 {
@@ -287,15 +310,12 @@ void 技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, d
   if (r.远古记忆 > 0 && minLv <= 15 && 15 <= maxLv) r.远古记忆 = std::min(20, r.远古记忆 + n);
   if (r.刀魂之卡赞 > 0 && minLv <= 5 && 5 <= maxLv) r.刀魂之卡赞 = std::min(20, r.刀魂之卡赞 + n);
   const 摘要::视图 v(r);
-  const int count = r.技能数;
-  for (int p = 0; p < count; ++p) {
-    const int at = v.所在等级(p);
-    if (at < minLv || at > maxLv) continue;
-    if (仅主动 && !v.主动(p)) continue;
+  v.等级范围(minLv, maxLv, [&](int p) {
+    if (仅主动 && !v.主动(p)) return;
     技能状态& s = r.技能栏[p];
     if (s.等级 != 0)
       s.等级 = static_cast<std::int16_t>(std::max(std::min(v.等级上限(p), s.等级 + n), 0));
-  }
+  });
 }
 
 }  // namespace 共享

@@ -102,6 +102,7 @@ struct 角色属性 {
   // The same flags as position sets (bit p for skill p), so that the loops visit only the
   // skills they change.
   std::uint64_t 伤害技能位 = 0, 加成技能位 = 0, 冷却技能位 = 0;
+  bool 等级序有效 = false;  // the job's learned-level order (职业定义::等级序) fits this summary
   bool 摘要有效 = false;
 
   std::uint8_t 技能数 = 0;
