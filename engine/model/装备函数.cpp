@@ -56,6 +56,14 @@ constexpr std::array<double, 21> 增幅系数 = {0,  1,  2,  3,   4,   6,   8,  
 constexpr 品质表 增幅成长系数 = {无, 无, 1.0, 1.3, 1.1, 1.4, 1.5, 1.6};
 constexpr 品质表 增幅品级加分 = {无, 无, 45, 45, 45, 46, 46, 46};
 constexpr 品质表 增幅品级底数 = {无, 无, 5, 6, 5, 6, 7, 8};
+// Qualities with an entry in all three tables (NaN marks a missing one).
+constexpr auto 增幅可用 = [] {
+  std::array<bool, 8> ok{};
+  for (std::size_t i = 0; i < ok.size(); ++i)
+    ok[i] = 增幅成长系数[i] == 增幅成长系数[i] && 增幅品级加分[i] == 增幅品级加分[i] &&
+            增幅品级底数[i] == 增幅品级底数[i];
+  return ok;
+}();
 
 // Earring.
 constexpr std::array<double, 21> 耳环强化系数 = {0,   18,  27,   36,   45,   54,   68,
@@ -112,6 +120,13 @@ int 部位序号(std::string_view name) { return find_name(部位列表, name); 
 
 double 增幅计算(int L, Quality q, int lv) {
   const double level = L == 55 ? 57 : L;
+  // Twelve calls per evaluation: one check of the quality and the level instead of four, the
+  // same expression; anything outside the tables takes the checked form below, which throws.
+  const auto qi = static_cast<std::size_t>(q);
+  if (qi < 增幅可用.size() && 增幅可用[qi] && lv >= 0 && lv < static_cast<int>(增幅系数.size()))
+      [[likely]]
+    return trunc0((level + 增幅品级加分[qi]) * 增幅成长系数[qi] * 增幅系数[lv] / 100) +
+           增幅品级底数[qi];
   return trunc0((level + 取(增幅品级加分, q, "增幅品级加分")) *
                 取(增幅成长系数, q, "增幅成长系数") * 取(增幅系数, lv, "增幅系数") / 100) +
          取(增幅品级底数, q, "增幅品级底数");
