@@ -153,18 +153,19 @@ void draw_result_panel(const fs::path& dir, const QString& job, int hue) {
     p.setBrush(QColor(0, 0, 0, 120));
     p.drawRect(QRectF(9 + dx[s], 30 + dy[s], 28, 28));
   }
-  // Panel captions beside the right-aligned figures.
-  // Between the lowest icon row (ends at 121) and the first figure row (139).
+  // Panel captions beside the right-aligned figures. The left column holds the strength side
+  // (town, then dungeon) and the town elements, the right column the intelligence side, the
+  // independent attack (town and dungeon in one label) and the dungeon elements.
   p.setPen(QPen(QColor(200, 180, 120, 90), 1));
-  plain(p, QRectF(20, 123, 100, 15), "站街", cjk(11, true), kPaleGold, Qt::AlignLeft);
-  plain(p, QRectF(150, 123, 100, 15), "进图", cjk(11, true), kPaleGold, Qt::AlignLeft);
-  const char* rows[] = {"力量", "物攻", "智力", "魔攻", "独立", "火强", "冰强", "光强", "暗强"};
+  const char* left[] = {"站街力量", "站街物攻", "进图力量", "进图物攻", "",
+                        "站街火强", "站街冰强", "站街光强", "站街暗强"};
+  const char* right[] = {"站街智力", "站街魔攻", "进图智力", "进图魔攻", "独立",
+                         "进图火强", "进图冰强", "进图光强", "进图暗强"};
   for (int k = 0; k < 9; ++k) {
-    plain(p, QRectF(22, 139 + 18 * k, 40, 18), rows[k], cjk(11), kDim,
+    plain(p, QRectF(18, 139 + 18 * k, 56, 18), left[k], cjk(10), kDim,
           Qt::AlignLeft | Qt::AlignVCenter);
-    if (k != 4)
-      plain(p, QRectF(152, 139 + 18 * k, 40, 18), rows[k], cjk(11), kDim,
-            Qt::AlignLeft | Qt::AlignVCenter);
+    plain(p, QRectF(148, 139 + 18 * k, 56, 18), right[k], cjk(10), kDim,
+          Qt::AlignLeft | Qt::AlignVCenter);
   }
   p.drawLine(QPointF(12, 304), QPointF(256, 304));
   plain(p, QRectF(132, 296, 132, 18), "套装效果", cjk(11, true), kPaleGold);
