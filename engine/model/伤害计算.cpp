@@ -43,11 +43,21 @@ struct 目标 {
   return {&t, -1};
 }
 
+// The damage skills' states in position order, gathered once per operation: the ["所有"] lists
+// of every passive walk this instead of decoding the position set again.
+struct 伤害目标 {
+  std::array<技能状态*, 最大技能数> s;
+  int n = 0;
+  伤害目标(角色属性& r, const 摘要::视图& v) {
+    摘要::逐位(v.伤害位(), [&](int q) { s[n++] = &r.技能栏[q]; });
+  }
+};
+
 // Multiplies field F of every target of list `t` by the hook's factor. 每目标 evaluates the
 // hook once per target (cooldown links); otherwise it is evaluated once for the whole list,
 // which gives the same products for a hook that does not read the multipliers it feeds.
 template <double 技能状态::*F>
-void 作用于目标(角色属性& r, const 摘要::视图& v, int p, const 目标& t, 倍率钩子 hook,
+void 作用于目标(角色属性& r, const 伤害目标& all, int p, const 目标& t, 倍率钩子 hook,
                 bool 每目标) {
   const 技能定义& d = r.定义(p);
   if (!hook) 定义失败(r, p, "缺少目标列表所需的倍率函数");
@@ -61,10 +71,10 @@ void 作用于目标(角色属性& r, const 摘要::视图& v, int p, const 目�
   const int n = r.技能数;
   if (list.kind == 目标列表::种类::所有) {
     if (每目标) {
-      摘要::逐位(v.伤害位(), [&](int q) { r.技能栏[q].*F *= factor(); });
+      for (int i = 0; i < all.n; ++i) all.s[i]->*F *= factor();
     } else {
       const double x = factor();
-      摘要::逐位(v.伤害位(), [&](int q) { r.技能栏[q].*F *= x; });
+      for (int i = 0; i < all.n; ++i) all.s[i]->*F *= x;
     }
     return;
   }
@@ -103,12 +113,14 @@ namespace 共享 {
 
 void CD倍率计算(角色属性& r) {
   const 摘要::视图 v(r);
+  if (v.冷却位() == 0) return;
+  const 伤害目标 all(r, v);
   摘要::逐位(v.冷却位(), [&](int p) {
     const 技能定义& d = r.定义(p);
     for (int k = 0; k < 3; ++k) {
       const 目标列表& t = d.冷却关联技能[k];
       if (t.kind == 目标列表::种类::无) continue;
-      作用于目标<&技能状态::CD>(r, v, p, 目标{&t, -1}, d.CD缩减倍率[k], true);
+      作用于目标<&技能状态::CD>(r, all, p, 目标{&t, -1}, d.CD缩减倍率[k], true);
     }
   });
 }
@@ -125,12 +137,13 @@ void 被动倍率计算(角色属性& r) {
   std::uint64_t m = v.加成位();
   for (int p = 0; p < r.技能数; ++p)
     if (r.技能栏[p].关联覆盖 != -1) m |= std::uint64_t{1} << p;
+  const 伤害目标 all(r, v);
   摘要::逐位(m, [&](int p) {
     const 技能定义& d = r.定义(p);
     for (int k = 0; k < 3; ++k) {
       const 目标 t = 加成目标(r, p, k);
       if (t.无()) continue;
-      作用于目标<&技能状态::被动倍率>(r, v, p, t, d.加成倍率[k], false);
+      作用于目标<&技能状态::被动倍率>(r, all, p, t, d.加成倍率[k], false);
     }
   });
 }
