@@ -208,14 +208,19 @@ double 伤害计算(角色属性& r, int x, std::vector<double>* 明细) {
   // processor overlaps them instead of waiting on each count's division in turn.
   const 摘要::视图 v(r);
   const std::uint64_t 伤害 = v.伤害位();
+  // Read once: the hooks see the record as const and change none of these.
+  const 技能定义* const defs = r.job->技能列表.data();
+  const int 武器 = r.武器类型;
   std::array<double, 最大技能数> 冷却;
   摘要::逐位(伤害, [&](int p) {
     const 技能状态& s = r.技能栏[p];
     if (s.次数输入 != -1) return;
-    const 技能定义& d = r.定义(p);
-    冷却[p] = d.等效CD ? d.等效CD(r, d, s, r.武器类型) : 摘要::等效CD值(s);
+    const 技能定义& d = defs[p];
+    冷却[p] = d.等效CD ? d.等效CD(r, d, s, 武器) : 摘要::等效CD值(s);
   });
   const double 兔 = r.白兔子技能 ? 0.2 : 0.0, 药 = r.斗神之吼秘药 ? 0.12 : 0.0;
+  const bool 年宠 = r.年宠技能;
+  const double 时间 = r.时间输入, 指数 = r.伤害指数;
   double 总 = 0;
   摘要::逐位(伤害, [&](int p) {
     const 技能状态& s = r.技能栏[p];
@@ -224,17 +229,17 @@ double 伤害计算(角色属性& r, int x, std::vector<double>* 明细) {
       const double cd = 冷却[p];
       if (!(cd > 0)) 定义失败(r, p, "的等效冷却为 " + std::to_string(cd) + "，无法按冷却计算次数");
       // A fight shorter than the skill's animation yields no cast, never a negative count.
-      n = std::max(0.0, trunc0((r.时间输入 - s.演出时间) / cd + 1 + s.基础释放次数));
+      n = std::max(0.0, trunc0((时间 - s.演出时间) / cd + 1 + s.基础释放次数));
     } else if (s.次数输入 > 0) {
       n = s.次数输入;
     }
     if (n == 0) return;
-    const 技能定义& d = r.定义(p);
-    const double 百分比 = d.等效百分比 ? d.等效百分比(r, d, s, r.武器类型) : 摘要::等效百分比值(d, s);
-    const double 单次 = 百分比 * r.伤害指数 * s.被动倍率;
+    const 技能定义& d = defs[p];
+    const double 百分比 = d.等效百分比 ? d.等效百分比(r, d, s, 武器) : 摘要::等效百分比值(d, s);
+    const double 单次 = 百分比 * 指数 * s.被动倍率;
     // Only actual casts can be pet-boosted.
     const double 宠物 = std::clamp<double>(s.宠物次数, 0.0, n);
-    const double 系数 = 1 + 兔 + (r.年宠技能 ? 0.1 * 宠物 / n : 0.0) + 药;
+    const double 系数 = 1 + 兔 + (年宠 ? 0.1 * 宠物 / n : 0.0) + 药;
     const double 合计 = 单次 * n * 系数;
     总 += 合计;
     if (明细模式) {
