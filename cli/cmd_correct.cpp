@@ -10,6 +10,7 @@
 
 #include "catalogue/装备.h"
 #include "command.h"
+#include "common/text.h"
 #include "settings/一键修正.h"
 #include "settings/设置文件.h"
 #include "settings_common.h"
@@ -23,17 +24,6 @@ const char* const kUsage = "correct <职业名称> [--settings DIR] --town 力�
 int usage_error(const std::string& what) {
   std::cerr << what << " (用法: ostwyn-cli " << kUsage << ")\n";
   return 2;
-}
-
-std::vector<std::string> split(const std::string& s) {
-  std::vector<std::string> out(1);
-  for (char c : s) {
-    if (c == ',')
-      out.emplace_back();
-    else
-      out.back() += c;
-  }
-  return out;
 }
 
 void print_row(const std::array<std::string, 6>& row) {
@@ -62,7 +52,7 @@ int run(const std::vector<std::string>& args) {
   }
   if (name.empty()) return usage_error("缺少职业名称");
   if (!town) return usage_error("缺少 --town");
-  const auto targets = split(*town);
+  const auto targets = 分割(*town);
   if (targets.size() != 3)
     return usage_error("--town 须为三个数值（力智,三攻,属强，可留空），实为 " +
                        std::to_string(targets.size()) + " 个");

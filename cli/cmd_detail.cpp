@@ -8,6 +8,7 @@
 #include "catalogue/装备.h"
 #include "command.h"
 #include "common/rounding.h"
+#include "common/text.h"
 #include "model/装备函数.h"
 #include "settings/自选计算.h"
 #include "settings/详细计算.h"
@@ -24,25 +25,10 @@ int usage_error(const std::string& what) {
   return 2;
 }
 
-std::vector<std::string> split(const std::string& s) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : s) {
-    if (c == ',') {
-      out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  out.push_back(cur);
-  return out;
-}
-
 // The twelve names as positions; on a bad outfit prints the problem and returns false.
 bool parse_outfit(const std::string& text, const 职业定义& job, const 装备目录& cat,
                   std::array<std::int16_t, 部位数>& out) {
-  const auto names = split(text);
+  const auto names = 分割(text);
   if (names.size() != 部位数) {
     std::cerr << "--outfit 须列出 12 件装备（按部位顺序，逗号分隔），实为 " << names.size()
               << " 件\n";

@@ -12,6 +12,7 @@
 
 #include "catalogue/装备.h"
 #include "common/logging.h"
+#include "common/text.h"
 #include "model/职业.h"
 
 namespace ostwyn::设置 {
@@ -88,21 +89,6 @@ class 行读取 {
   std::size_t next_ = 0;
 };
 
-std::vector<std::string> 分割逗号(const std::string& s) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : s) {
-    if (c == ',') {
-      out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  out.push_back(cur);
-  return out;
-}
-
 void 写行(std::ostringstream& o, long long v) { o << v << '\n'; }
 
 // ---- the files ----
@@ -132,14 +118,14 @@ void 保存equ3(const 设置模型& m, std::ostringstream& o) {
 void 载入attr(设置模型& m, const 职业定义& job, 行读取& r) {
   if (m.属性设置输入.size() != 属性列数) throw 文件错误("模型的属性输入列数不符");
   for (int k = 0; k < 属性列数; ++k) {
-    const auto fields = 分割逗号(r.文本());
+    const auto fields = 分割(r.文本());
     auto& column = m.属性设置输入[k];
     // The field after the last comma is the line's tail, not a value.
     const std::size_t n = std::min(fields.size() - 1, column.size());
     for (std::size_t j = 0; j < n; ++j) column[j] = fields[j];
   }
   const int line = r.行号();
-  const auto fields = 分割逗号(r.文本());
+  const auto fields = 分割(r.文本());
   for (std::size_t j = 0; j + 1 < fields.size() && j < 技能设置行数; ++j) {
     long long v = 0;
     if (!解析整数(fields[j], v))
