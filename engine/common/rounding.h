@@ -32,15 +32,14 @@ inline double round_decimals(double x, int n) {
       const double f = y - t;  // exact
       double r;
       if (std::fabs(f - 0.5) > 1e-6) [[likely]] {
-        r = f < 0.5 ? t : t + 1.0;
+        r = t + static_cast<double>(f >= 0.5);  // no branch on the data
       } else {
         // f - 0.5 is exact here and the residual is the product's exact error, so the sign of
         // their sum is the sign of (exact fraction - 1/2).
         const double d = (f - 0.5) + std::fma(ax, p, -y);
         r = d < 0 ? t : d > 0 ? t + 1.0 : ((static_cast<long long>(t) & 1) == 0 ? t : t + 1.0);
       }
-      const double v = r / p;
-      return std::signbit(x) ? -v : v;
+      return std::copysign(r / p, x);  // r / p >= 0, so this is -(r / p) for negative x
     }
   }
   return rounding_detail::round_decimals_slow(x, n);
