@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "catalogue/装备.h"
 #include "common/rounding.h"
@@ -92,24 +93,21 @@ void 角色属性::单技能等级加成(int 技能名号id, int lv) {
 void 角色属性::技能冷却缩减(int min, int max, double x) {
   const 摘要::视图 v(*this);
   const double f = 1 - x;
-  v.等级范围(min, max, [&](int p) {
-    if (v.有伤害(p)) 技能栏[p].CD *= f;
-  });
+  // Which skills an item's range picks changes from outfit to outfit, so the damage test is a
+  // select rather than a branch; × 1.0 leaves every other skill's cooldown bit for bit.
+  v.等级范围(min, max, [&](int p) { 技能栏[p].CD *= v.有伤害(p) ? f : 1.0; });
 }
 
 void 角色属性::技能恢复加成(int min, int max, double x) {
   const 摘要::视图 v(*this);
-  v.等级范围(min, max, [&](int p) {
-    if (v.有伤害(p)) 技能栏[p].恢复 += x;
-  });
+  // + (-0.0) is the identity for every value, -0.0 included.
+  v.等级范围(min, max, [&](int p) { 技能栏[p].恢复 += v.有伤害(p) ? x : -0.0; });
 }
 
 void 角色属性::技能倍率加成(int lv, double x) {
   const 摘要::视图 v(*this);
   const double f = 1 + x;
-  v.等级范围(lv, lv, [&](int p) {
-    if (v.有伤害(p)) 技能栏[p].倍率 *= f;
-  });
+  v.等级范围(lv, lv, [&](int p) { 技能栏[p].倍率 *= v.有伤害(p) ? f : 1.0; });
 }
 
 void 角色属性::单技能修改(int 技能名号id, double 倍率, double CD) {
@@ -293,17 +291,29 @@ void 装备基础(角色属性& r) {
 void 装备属性计算(角色属性& r) {
   r.装备基础();
   const 装备目录& cat = *r.装备库;
-  for (int i = 0; i < 部位数; ++i) {
-    if (r.装备栏[i] < 0) continue;
-    const 装备& e = cat[r.装备栏[i]];
+  // One call site per slot and per early set position: consecutive outfits of a search mostly
+  // share the item of a slot, so each site keeps calling the same effect and the processor
+  // predicts it, where one shared site would jump somewhere else on every call.
+  auto item = [&]<int I>() {
+    if (r.装备栏[I] < 0) return;
+    const 装备& e = cat[r.装备栏[I]];
     if (e.城镇属性) e.城镇属性(r, e);
     if (e.进图属性) e.进图属性(r, e);
-  }
-  for (int k = 0; k < r.套装数; ++k) {
+  };
+  [&]<int... I>(std::integer_sequence<int, I...>) {
+    (item.template operator()<I>(), ...);
+  }(std::make_integer_sequence<int, 部位数>{});
+  auto set = [&](int k) {
     const 套装效果& s = cat.套装列表[r.套装栏[k]];
     if (s.城镇属性) s.城镇属性(r, s);
     if (s.进图属性) s.进图属性(r, s);
-  }
+  };
+  constexpr int 展开 = 8;
+  const int n = r.套装数;
+  [&]<int... K>(std::integer_sequence<int, K...>) {
+    ((K < n ? set(K) : void()), ...);
+  }(std::make_integer_sequence<int, 展开>{});
+  for (int k = 展开; k < n; ++k) set(k);
 }
 
 void 技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, double lv) {
@@ -312,11 +322,12 @@ void 技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, d
   if (r.远古记忆 > 0 && minLv <= 15 && 15 <= maxLv) r.远古记忆 = std::min(20, r.远古记忆 + n);
   if (r.刀魂之卡赞 > 0 && minLv <= 5 && 5 <= maxLv) r.刀魂之卡赞 = std::min(20, r.刀魂之卡赞 + n);
   const 摘要::视图 v(r);
+  // Selects instead of branches: which skills move depends on the outfit's items.
   v.等级范围(minLv, maxLv, [&](int p) {
-    if (仅主动 && !v.主动(p)) return;
     技能状态& s = r.技能栏[p];
-    if (s.等级 != 0)
-      s.等级 = static_cast<std::int16_t>(std::max(std::min(v.等级上限(p), s.等级 + n), 0));
+    const int moved = std::max(std::min(v.等级上限(p), s.等级 + n), 0);
+    const bool keep = s.等级 == 0 || (仅主动 && !v.主动(p));
+    s.等级 = static_cast<std::int16_t>(keep ? s.等级 : moved);
   });
 }
 
