@@ -128,19 +128,7 @@ std::vector<std::string> 护石项(const 职业定义& job) { return job.护石�
 std::vector<std::string> 符文项(const 职业定义& job) { return job.符文选项; }
 
 std::vector<std::string> 符文效果项() {
-  return {"无",
-          "攻击+5%,CD+3%",
-          "CD-4%",
-          "攻击+3%",
-          "攻击-3%,CD-6%",
-          "攻击+3%,CD+2%",
-          "CD-3%",
-          "攻击+2%",
-          "攻击-2%,CD-4%",
-          "攻击+2%,CD+1%",
-          "CD-2%",
-          "攻击+1%",
-          "攻击-1%,CD-3%"};
+  return {符文效果选项.begin(), 符文效果选项.end()};
 }
 
 std::vector<std::string> 远古记忆项() { return 数字项(0, 11); }
