@@ -95,18 +95,6 @@ double 面板加成(const 角色属性& r) {
   return 1 + (r.年宠技能 ? 0.1 : 0.0) + (r.斗神之吼秘药 ? 0.12 : 0.0) + (r.白兔子技能 ? 0.2 : 0.0);
 }
 
-double 显示积(const 角色属性& r, double v, 倍率钩子 技能定义::*hook) {
-  for (int p = 0; p < r.技能数; ++p) {
-    const 技能定义& d = r.定义(p);
-    if (!(d.*hook)) continue;
-    try {
-      v *= (d.*hook)(r, d, r.技能栏[p], r.武器类型);
-    } catch (...) {
-    }
-  }
-  return v;
-}
-
 }  // namespace
 
 namespace 共享 {

@@ -9,6 +9,11 @@
 #include "common/rounding.h"
 #include "model/角色属性.h"
 
+namespace ostwyn {
+// v times one attack-display hook of every skill (missing or failing hooks skipped).
+double 显示积(const 角色属性& r, double v, 倍率钩子 技能定义::*hook);
+}  // namespace ostwyn
+
 namespace ostwyn::摘要 {
 
 static_assert(最大技能数 <= 64, "the position sets are 64-bit masks");

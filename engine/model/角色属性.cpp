@@ -136,11 +136,9 @@ double 角色属性::等效CD(int p) const {
   return d.等效CD ? d.等效CD(*this, d, 技能栏[p], 武器类型) : 共享等效CD(d, 技能栏[p]);
 }
 
-namespace {
-
-// Product of one attack-display hook over the skills; a missing or failing hook is skipped.
-double 显示倍率积(const 角色属性& r, 倍率钩子 技能定义::*hook) {
-  double v = 1.0;
+// v times one attack-display hook of every skill, in list order; a missing or failing hook is
+// skipped. The town values take the product alone (v = 1), the panels start from the attack.
+double 显示积(const 角色属性& r, double v, 倍率钩子 技能定义::*hook) {
   for (int p = 0; p < r.技能数; ++p) {
     const 技能定义& d = r.定义(p);
     if (!(d.*hook)) continue;
@@ -152,16 +150,14 @@ double 显示倍率积(const 角色属性& r, 倍率钩子 技能定义::*hook) 
   return v;
 }
 
-}  // namespace
-
 double 角色属性::站街物理攻击力倍率() const {
-  return round_decimals(显示倍率积(*this, &技能定义::物理攻击力倍率), 5);
+  return round_decimals(显示积(*this, 1.0, &技能定义::物理攻击力倍率), 5);
 }
 double 角色属性::站街魔法攻击力倍率() const {
-  return round_decimals(显示倍率积(*this, &技能定义::魔法攻击力倍率), 5);
+  return round_decimals(显示积(*this, 1.0, &技能定义::魔法攻击力倍率), 5);
 }
 double 角色属性::站街独立攻击力倍率() const {
-  return round_decimals(显示倍率积(*this, &技能定义::独立攻击力倍率), 5);
+  return round_decimals(显示积(*this, 1.0, &技能定义::独立攻击力倍率), 5);
 }
 
 namespace 摘要 {
@@ -227,17 +223,17 @@ double 站街力量(const 角色属性& r) { return trunc0(r.力量); }
 double 站街智力(const 角色属性& r) { return trunc0(r.智力); }
 
 double 站街物理攻击力(const 角色属性& r) {
-  const double a = round_decimals(r.物理攻击力 * 显示倍率积(r, &技能定义::物理攻击力倍率), 3);
+  const double a = round_decimals(r.物理攻击力 * 显示积(r, 1.0, &技能定义::物理攻击力倍率), 3);
   return a * (r.站街力量() / 250 + 1);
 }
 
 double 站街魔法攻击力(const 角色属性& r) {
-  const double a = round_decimals(r.魔法攻击力 * 显示倍率积(r, &技能定义::魔法攻击力倍率), 3);
+  const double a = round_decimals(r.魔法攻击力 * 显示积(r, 1.0, &技能定义::魔法攻击力倍率), 3);
   return a * (r.站街智力() / 250 + 1);
 }
 
 double 站街独立攻击力(const 角色属性& r) {
-  return round_decimals(r.独立攻击力 * 显示倍率积(r, &技能定义::独立攻击力倍率), 3);
+  return round_decimals(r.独立攻击力 * 显示积(r, 1.0, &技能定义::独立攻击力倍率), 3);
 }
 
 void 装备基础(角色属性& r) {
