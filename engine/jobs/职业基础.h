@@ -3,6 +3,7 @@
 // builder, linear passives, cooldown passives, the third-awakening passive and job-level active
 // bases whose effective cooldown carries a weapon factor.
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -140,17 +141,32 @@ std::array<double, 37> 武器因子数组(const 武器因子* t, std::size_t n);
 double 武器等效CD(const 角色属性& r, const 技能定义& d, const 技能状态& s, double f);
 [[noreturn]] void 武器因子缺失(const 角色属性& r, const 技能定义& d, int 武器类型);
 
-// The 等效CD hook of a base whose factor table is the static constexpr array T.
+// Factors of the table T by weapon index. Constant-initialised to "no entry" and filled by the
+// first 武器主动<T>, so the hook reads it without a guard: only definitions 武器主动<T> built
+// carry that hook, and it filled the table before handing any out.
+template <const auto& T>
+inline constinit std::array<double, 37> 武器因子表 = [] {
+  std::array<double, 37> f{};
+  for (double& x : f) x = std::numeric_limits<double>::quiet_NaN();
+  return f;
+}();
+
+// The 等效CD hook of a base whose factor table is the static constexpr array T. Called for every
+// damage skill of every evaluation, so the rounding stays inline (the same steps 武器等效CD takes).
 template <const auto& T>
 double 武器因子CD(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型) {
-  static const std::array<double, 37> f = 武器因子数组(std::data(T), std::size(T));
-  if (武器类型 < 0 || 武器类型 >= 37 || f[武器类型] != f[武器类型]) 武器因子缺失(r, d, 武器类型);
-  return 武器等效CD(r, d, s, f[武器类型]);
+  const std::array<double, 37>& f = 武器因子表<T>;
+  if (static_cast<unsigned>(武器类型) >= 37u || f[武器类型] != f[武器类型]) [[unlikely]]
+    武器因子缺失(r, d, 武器类型);
+  return round_decimals(s.CD / s.恢复 * f[武器类型], 1);
 }
 
 // An active skill of a job base with weapon factors T (for example 极诣剑影主动技能).
 template <const auto& T>
 技能构造 武器主动(std::string_view 名称, int 所在等级, int 等级上限, int 基础等级) {
+  // Thread-safe once: the table is resolved by name here, at load, never on the hot path.
+  [[maybe_unused]] static const bool 已填 =
+      (武器因子表<T> = 武器因子数组(std::data(T), std::size(T)), true);
   技能构造 b(主动技能(), 名称, 所在等级, 等级上限, 基础等级);
   b.定义().等效CD = &武器因子CD<T>;
   return b;
