@@ -8,6 +8,7 @@
 
 #include "catalogue/装备.h"
 #include "model/职业.h"
+#include "settings/输入收集.h"
 
 namespace ostwyn::设置 {
 namespace {
@@ -186,28 +187,11 @@ bool 解析整数(std::string_view text, long long& out) {
     out.错误 = 消息{"错误", "请勿勾选身上未穿戴的装备"};
     return out;
   }
-  std::vector<std::string> names;
-  std::vector<int> counts;
-  for (int s = 0; s < 部位数; ++s) {
-    out.装备[s] = slots[s].front();
-    const std::string& set = cat[slots[s].front()].所属套装;
-    if (set.empty() || set == "无" || set == "智慧产物") continue;
-    auto it = std::find(names.begin(), names.end(), set);
-    if (it == names.end()) {
-      names.push_back(set);
-      counts.push_back(1);
-    } else {
-      ++counts[it - names.begin()];
-    }
-  }
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    for (int need : {2, 3, 5}) {
-      if (counts[i] < need) continue;
-      const std::string key = names[i] + "[" + std::to_string(need) + "]";
-      out.套装名称.push_back(key);
-      const int pos = cat.套装位(key);
-      if (pos >= 0) out.套装.push_back(static_cast<std::int16_t>(pos));
-    }
+  for (int s = 0; s < 部位数; ++s) out.装备[s] = slots[s].front();
+  out.套装名称 = 套装计数(cat, out.装备, false);
+  for (const auto& key : out.套装名称) {
+    const int pos = cat.套装位(key);
+    if (pos >= 0) out.套装.push_back(static_cast<std::int16_t>(pos));
   }
   return out;
 }

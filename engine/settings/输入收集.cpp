@@ -458,15 +458,15 @@ std::vector<消息> 输入属性(设置模型& m, 角色属性& r, int x) {
   return c;
 }
 
-std::vector<std::int16_t> 自选套装列表(const 装备目录& cat,
-                                       const std::array<std::int16_t, 部位数>& 装备) {
+std::vector<std::string> 套装计数(const 装备目录& cat, const std::array<std::int16_t, 部位数>& 装备,
+                                  bool 用所属套装2) {
   std::vector<std::string> names;
   std::vector<int> counts;
   for (auto p : 装备) {
     if (p < 0) continue;
     const auto& e = cat[p];
     std::string set = e.所属套装;
-    if (set == "智慧产物") set = e.所属套装2;
+    if (set == "智慧产物" && 用所属套装2) set = e.所属套装2;
     if (set.empty() || set == "无" || set == "智慧产物") continue;
     auto it = std::find(names.begin(), names.end(), set);
     if (it == names.end()) {
@@ -476,13 +476,19 @@ std::vector<std::int16_t> 自选套装列表(const 装备目录& cat,
       ++counts[it - names.begin()];
     }
   }
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    for (int need : {2, 3, 5})
+      if (counts[i] >= need) keys.push_back(names[i] + "[" + std::to_string(need) + "]");
+  return keys;
+}
+
+std::vector<std::int16_t> 自选套装列表(const 装备目录& cat,
+                                       const std::array<std::int16_t, 部位数>& 装备) {
   std::vector<std::int16_t> out;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    for (int need : {2, 3, 5}) {
-      if (counts[i] < need) continue;
-      auto it = cat.套装序号.find(names[i] + "[" + std::to_string(need) + "]");
-      if (it != cat.套装序号.end()) out.push_back(static_cast<std::int16_t>(it->second));
-    }
+  for (const auto& key : 套装计数(cat, 装备, true)) {
+    auto it = cat.套装序号.find(key);
+    if (it != cat.套装序号.end()) out.push_back(static_cast<std::int16_t>(it->second));
   }
   return out;
 }

@@ -47,6 +47,12 @@ void 辟邪玉属性计算(const 设置模型& m, 角色属性& r);
 角色属性 站街计算(const 角色属性& A, const std::array<std::int16_t, 部位数>& 装备,
                   const std::vector<std::int16_t>& 套装);
 
+// The set-bonus keys an outfit earns ("<set>[2]", "[3]", "[5]" where at least that many pieces
+// count), sets in order of first appearance. Crafted pieces count only through 所属套装2, and
+// only when 用所属套装2 is set (the custom page does, the correction does not).
+std::vector<std::string> 套装计数(const 装备目录& cat, const std::array<std::int16_t, 部位数>& 装备,
+                                  bool 用所属套装2);
+
 // The set effects an outfit earns counted piece by piece as the custom page counts them: a
 // 智慧产物 item counts for its secondary set (or nothing), "无" for nothing; per set, in order of
 // first appearance, [2], [3], [5] for each threshold reached that the catalogue has.
