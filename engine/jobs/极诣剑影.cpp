@@ -1,5 +1,7 @@
 // 极诣剑影: a katana fighter on strength and physical attack. The weapon's magical attack counts
 // as physical, and 无式·极影剑 has two forms chosen in the window (job field 0).
+#include <array>
+
 #include "catalogue/装备.h"
 #include "common/interning.h"
 #include "jobs/职业基础.h"
@@ -99,64 +101,78 @@ std::vector<技能定义> 技能表() {
 
 // The shared equipment base stats, except that the weapon's magical attack (its own and its
 // reinforcement, at the magical coefficient) also counts as physical attack.
+//
+// Every evaluation runs this: each slot's item is looked up once, and the five sums are kept in
+// locals, written back at the end. Each sum still takes its terms in the same order (armour
+// mastery, sub-equipment, amplification, weapon, earring, plain values, the weapon's own), so
+// every figure rounds exactly as before.
 void 极诣剑影装备基础(角色属性& r) {
   const 装备目录& cat = *r.装备库;
-  auto item = [&](int slot) -> const 装备* {
-    const int p = r.装备栏[slot];
-    return p < 0 ? nullptr : &cat[p];
-  };
+  std::array<const 装备*, 部位数> item;
+  for (int i = 0; i < 部位数; ++i) {
+    const int p = r.装备栏[i];
+    item[i] = p < 0 ? nullptr : &cat[p];
+  }
   const bool 物理 = r.伤害类型 == DamageType::物理百分比 || r.伤害类型 == DamageType::物理固伤;
+  const bool 精通力量 = r.精通力量, 精通智力 = r.精通智力;
+  const int t = r.防具类型;
+  double 力量 = r.力量, 智力 = r.智力;
+  double 物攻 = r.物理攻击力, 魔攻 = r.魔法攻击力, 独立 = r.独立攻击力;
 
   for (int i = 0; i < 5; ++i) {
-    const 装备* e = item(i);
+    const 装备* e = item[i];
     if (!e) continue;
     const double m = 精通计算(e->等级, e->品质, e->智慧产物 ? 0 : r.强化等级[i], i);
-    const int t = r.防具类型;
-    if (r.精通力量) r.力量 += m + (t >= 0 ? e->力量甲[t] : 0);
-    if (r.精通智力) r.智力 += m + (t >= 0 ? e->智力甲[t] : 0);
+    if (精通力量) 力量 += m + (t >= 0 ? e->力量甲[t] : 0);
+    if (精通智力) 智力 += m + (t >= 0 ? e->智力甲[t] : 0);
   }
   for (int i : {9, 10}) {
-    const 装备* e = item(i);
+    const 装备* e = item[i];
     if (!e || e->智慧产物) continue;
     const double x = 左右计算(e->等级, e->品质, r.强化等级[i]);
-    r.力量 += x;
-    r.智力 += x;
+    力量 += x;
+    智力 += x;
   }
   for (int i = 0; i < 部位数; ++i) {
-    const 装备* e = item(i);
+    const 装备* e = item[i];
     if (!e || !r.是否增幅[i] || e->智慧产物) continue;
     const double x = 增幅计算(e->等级, e->品质, r.强化等级[i]);
-    (物理 ? r.力量 : r.智力) += x;
+    (物理 ? 力量 : 智力) += x;
   }
-  const 装备* w = item(11);
+  const 装备* w = item[11];
   if (w && !w->智慧产物) {
     const double mag = 武器计算(w->等级, w->品质, r.强化等级[11], r.武器类型, false);
-    r.物理攻击力 += mag;
-    r.魔法攻击力 += mag;
-    r.独立攻击力 += 锻造计算(w->等级, w->品质, r.武器锻造等级);
+    物攻 += mag;
+    魔攻 += mag;
+    独立 += 锻造计算(w->等级, w->品质, r.武器锻造等级);
   }
-  if (const 装备* e = item(8); e && !e->智慧产物) {
+  if (const 装备* e = item[8]; e && !e->智慧产物) {
     const double x = 耳环计算(e->等级, e->品质, r.强化等级[8]);
-    r.物理攻击力 += x;
-    r.魔法攻击力 += x;
-    r.独立攻击力 += x;
+    物攻 += x;
+    魔攻 += x;
+    独立 += x;
   }
   for (int i = 5; i <= 10; ++i) {
-    const 装备* e = item(i);
+    const 装备* e = item[i];
     if (!e) continue;
-    r.力量 += e->力量;
-    r.智力 += e->智力;
-    r.物理攻击力 += e->物理攻击力;
-    r.魔法攻击力 += e->魔法攻击力;
-    r.独立攻击力 += e->独立攻击力;
+    力量 += e->力量;
+    智力 += e->智力;
+    物攻 += e->物理攻击力;
+    魔攻 += e->魔法攻击力;
+    独立 += e->独立攻击力;
   }
   if (w) {
-    r.力量 += w->力量;
-    r.智力 += w->智力;
-    r.物理攻击力 += w->魔法攻击力;
-    r.魔法攻击力 += w->魔法攻击力;
-    r.独立攻击力 += w->独立攻击力;
+    力量 += w->力量;
+    智力 += w->智力;
+    物攻 += w->魔法攻击力;
+    魔攻 += w->魔法攻击力;
+    独立 += w->独立攻击力;
   }
+  r.力量 = 力量;
+  r.智力 = 智力;
+  r.物理攻击力 = 物攻;
+  r.魔法攻击力 = 魔攻;
+  r.独立攻击力 = 独立;
 }
 
 void 极诣剑影被动倍率计算(角色属性& r) {
