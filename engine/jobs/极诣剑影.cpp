@@ -133,11 +133,20 @@ void 极诣剑影装备基础(角色属性& r) {
     力量 += x;
     智力 += x;
   }
+  // The value depends on level, quality and reinforcement only, and the pieces of an outfit
+  // mostly agree on all three: reuse the previous piece's value when they do.
+  int 前等级 = -1, 前强化 = -1;
+  Quality 前品质 = Quality::普通;
+  double 增幅值 = 0;
   for (int i = 0; i < 部位数; ++i) {
     const 装备* e = item[i];
     if (!e || !r.是否增幅[i] || e->智慧产物) continue;
-    const double x = 增幅计算(e->等级, e->品质, r.强化等级[i]);
-    (物理 ? 力量 : 智力) += x;
+    const int lv = r.强化等级[i];
+    if (e->等级 != 前等级 || e->品质 != 前品质 || lv != 前强化) {
+      增幅值 = 增幅计算(e->等级, e->品质, lv);
+      前等级 = e->等级, 前品质 = e->品质, 前强化 = lv;
+    }
+    (物理 ? 力量 : 智力) += 增幅值;
   }
   const 装备* w = item[11];
   if (w && !w->智慧产物) {
