@@ -126,19 +126,10 @@ void 极诣剑影装备基础(角色属性& r) {
     if (精通力量) 力量 += m + (t >= 0 ? e->力量甲[t] : 0);
     if (精通智力) 智力 += m + (t >= 0 ? e->智力甲[t] : 0);
   }
-  // Sub-equipment and magic stone share one formula; a matching pair computes it once.
-  const 装备* 左 = item[9];
-  const 装备* 右 = item[10];
-  double 左值 = 0;
-  if (左 && !左->智慧产物) {
-    左值 = 左右计算(左->等级, 左->品质, r.强化等级[9]);
-    力量 += 左值;
-    智力 += 左值;
-  }
-  if (右 && !右->智慧产物) {
-    const bool 同 = 左 && !左->智慧产物 && 右->等级 == 左->等级 && 右->品质 == 左->品质 &&
-                    r.强化等级[10] == r.强化等级[9];
-    const double x = 同 ? 左值 : 左右计算(右->等级, 右->品质, r.强化等级[10]);
+  for (int i = 9; i <= 10; ++i) {
+    const 装备* e = item[i];
+    if (!e || e->智慧产物) continue;
+    const double x = 左右计算(e->等级, e->品质, r.强化等级[i]);
     力量 += x;
     智力 += x;
   }
