@@ -1,8 +1,15 @@
-// The worker side of a task: evaluate every outfit of the walk on a copy of the prepared record
-// and send the rows in batches.
+// The worker side of a calculation: evaluate the outfits of the tasks' walks on a scratch copy of
+// the prepared record and send the rows in batches; workers that are done with their own task
+// help with the others' blocks.
 #include "search/calc_core.h"
 
+#include <exception>
+#include <limits>
+#include <mutex>
+#include <utility>
+
 #include "catalogue/装备.h"
+#include "common/logging.h"
 #include "search/minheap.h"
 #include "search/producer_consumer.h"
 
@@ -10,62 +17,261 @@ namespace ostwyn {
 
 namespace {
 
-void 发送(CalcData& d) {
-  if (d.已评估) d.已评估->store(d.evaluated, std::memory_order_relaxed);
-  if (d.results.empty()) return;
-  if (d.minheap_queue) d.minheap_queue->put(std::move(d.results));
-  d.results = {};
-  d.results.reserve(批量传回的结果数);
+// Outfits per block: small enough that the last blocks of a task spread over every idle worker,
+// large enough that taking one (a lock and a short stretch of walk) is noise beside evaluating it.
+constexpr std::size_t 块大小 = 64;
+
+void 提升到(std::atomic<std::int64_t>* a, std::int64_t v) {
+  if (a == nullptr) return;
+  std::int64_t cur = a->load(std::memory_order_relaxed);
+  while (cur < v && !a->compare_exchange_weak(cur, v, std::memory_order_relaxed)) {
+  }
 }
 
-// The walks' sink: the cancel check, then one evaluation.
-struct 评估 {
-  CalcData& d;
-  角色属性 work;
+bool 已请求取消(const CalcData& d) { return d.取消 != nullptr && d.取消->load(std::memory_order_relaxed); }
 
-  bool operator()(const 装备组& outfit, const std::int16_t* labels, int n, std::int16_t marker,
-                  std::int64_t idx) {
-    if (d.取消 && d.取消->load(std::memory_order_relaxed)) {
-      d.已取消 = true;
-      return false;
-    }
-    if (calc_damage(outfit, labels, n, marker, d, work) && d.进度序号)
-      d.进度序号->store(idx, std::memory_order_relaxed);
+}  // namespace
+
+void calc_damage(const 候选& c, const CalcData& d, 角色属性& work, 结果行& r) {
+  work = d.角色属性A;
+  work.穿戴装备(c.outfit, c.labels.data(), c.n);
+  work.装备属性计算();
+  应用辟邪玉(work, d.应用的辟邪玉列表);
+  r.值 = work.伤害计算();
+  r.装备 = work.装备栏;
+  r.套装数 = static_cast<std::uint8_t>(std::min<int>(work.套装数, 标签上限));
+  for (int i = 0; i < r.套装数; ++i) r.套装[i] = work.套装栏[i];
+  r.百变怪 = c.marker;
+}
+
+struct 任务组::项 {
+  int i = 0;
+  std::shared_ptr<CalcData> d;
+  std::mutex m;
+  // Guarded by m.
+  std::unique_ptr<走法> walk;  // made by the first worker that takes a block
+  bool 开始 = false;
+  bool 走尽 = false;  // no block left to take (walk ended, failed or cancelled)
+  bool 失败 = false;
+  bool 取消 = false;
+  bool 已确认 = false;
+  int 未刷块 = 0;  // blocks taken whose rows are not all on the result queue yet
+  // Read without the lock to choose whom to help.
+  std::atomic<bool> 可取{true};
+  std::atomic<std::int64_t> 剩余{0};  // running-index positions left, roughly
+  std::atomic<std::int64_t> 评估数{0};
+
+  // Under m: true once, when the last row of the task is on the queue.
+  bool 该确认() {
+    if (走尽) 可取.store(false);
+    if (!走尽 || 未刷块 > 0 || 已确认) return false;
+    已确认 = true;
     return true;
   }
 };
 
-}  // namespace
+struct 任务组::评估者 {
+  角色属性 work{};
+  std::vector<结果行> rows;
+  std::int64_t skipped = 0;  // rows of the current batch left out below the floor
+  std::vector<候选> block;
+  评估者() {
+    rows.reserve(批量传回的结果数);
+    block.reserve(块大小 * 2);
+  }
+};
 
-bool calc_damage(const 装备组& outfit, const std::int16_t* labels, int n, std::int16_t marker,
-                 CalcData& d, 角色属性& work) {
-  work = d.角色属性A;
-  work.穿戴装备(outfit, labels, n);
-  work.装备属性计算();
-  应用辟邪玉(work, d.应用的辟邪玉列表);
-  const double v = work.伤害计算();
-  结果行& r = d.results.emplace_back();
-  r.值 = v;
-  r.装备 = work.装备栏;
-  r.套装数 = static_cast<std::uint8_t>(std::min<int>(work.套装数, 标签上限));
-  for (int i = 0; i < r.套装数; ++i) r.套装[i] = work.套装栏[i];
-  r.百变怪 = marker;
-  ++d.evaluated;
-  if (d.results.size() < static_cast<size_t>(批量传回的结果数)) return false;
-  发送(d);
-  return true;
+任务组::任务组(std::vector<std::shared_ptr<CalcData>> tasks, 确认函数 done) : done_(std::move(done)) {
+  for (std::size_t i = 0; i < tasks.size(); ++i) {
+    auto t = std::make_unique<项>();
+    t->i = static_cast<int>(i);
+    t->d = std::move(tasks[i]);
+    t->剩余.store(t->d->end_index - t->d->start_index + 1);
+    项_.push_back(std::move(t));
+  }
+}
+
+任务组::~任务组() = default;
+
+bool 任务组::取块(项& t, 评估者& e) {
+  e.block.clear();
+  std::exception_ptr error;
+  bool ack = false, failed = false, walked = false;
+  {
+    std::lock_guard lk(t.m);
+    if (t.走尽) return false;
+    if (已请求取消(*t.d)) {
+      t.取消 = t.走尽 = true;
+    } else {
+      try {
+        if (!t.walk) {
+          t.开始 = true;
+          pre_calc_needed_data(*t.d);
+          t.walk = std::make_unique<走法>(*t.d);
+        }
+        t.walk->取(e.block, 块大小);
+      } catch (...) {
+        error = std::current_exception();
+        t.失败 = t.走尽 = true;
+        e.block.clear();
+      }
+      if (!error) {
+        if (t.walk->已结束()) t.走尽 = true;
+        t.剩余.store(t.d->end_index - t.walk->序号(), std::memory_order_relaxed);
+        if (!e.block.empty()) ++t.未刷块;
+      }
+    }
+    ack = t.该确认();
+    failed = t.失败;
+    walked = !t.失败 && !t.取消;
+  }
+  if (ack) done_(t.i, failed, walked);
+  if (error) std::rethrow_exception(error);
+  return !e.block.empty();
+}
+
+void 任务组::释放(项& t, int blocks, bool failed, bool cancelled) {
+  bool ack = false, f = false, walked = false;
+  {
+    std::lock_guard lk(t.m);
+    t.未刷块 -= blocks;
+    if (failed) t.失败 = t.走尽 = true;
+    if (cancelled) t.取消 = t.走尽 = true;
+    ack = t.该确认();
+    f = t.失败;
+    walked = !t.失败 && !t.取消;
+  }
+  if (ack) done_(t.i, f, walked);
+}
+
+void 任务组::做(项& t, 评估者& e) {
+  const CalcData& d = *t.d;
+  int pending = 0;  // evaluated blocks whose rows may still wait in e.rows
+  结果队列* queue = d.minheap_queue.get();
+  auto send = [&] {
+    if (e.rows.empty() && e.skipped == 0) return;
+    if (queue)
+      e.rows = queue->put_and_renew(std::move(e.rows), e.skipped);
+    else
+      e.rows.clear();
+    e.skipped = 0;
+  };
+  bool in_block = false, row_open = false;
+  std::int64_t n = 0;
+  try {
+    while (取块(t, e)) {
+      in_block = true;
+      n = 0;
+      bool cancelled = false;
+      // Rows below the ranking's floor would be discarded by the heap: counted, not sent.
+      const double floor = queue ? queue->floor() : -std::numeric_limits<double>::infinity();
+      for (const 候选& c : e.block) {
+        if (已请求取消(d)) {
+          cancelled = true;
+          break;
+        }
+        row_open = true;
+        calc_damage(c, d, e.work, e.rows.emplace_back());
+        row_open = false;
+        ++n;
+        if (e.rows.back().值 < floor) {
+          e.rows.pop_back();
+          ++e.skipped;
+        }
+        if (e.rows.size() + e.skipped >= static_cast<std::size_t>(批量传回的结果数)) {
+          send();
+          if (pending > 0) 释放(t, std::exchange(pending, 0), false, false);
+        }
+      }
+      in_block = false;
+      ++pending;
+      t.评估数.fetch_add(n, std::memory_order_relaxed);
+      if (d.已评估) d.已评估->fetch_add(n, std::memory_order_relaxed);
+      if (n > 0) 提升到(d.进度序号, e.block[n - 1].idx);
+      if (cancelled) {
+        send();
+        释放(t, std::exchange(pending, 0), false, true);
+        return;
+      }
+    }
+    send();
+    if (pending > 0) 释放(t, pending, false, false);
+  } catch (...) {
+    // The rows evaluated before the failure still go out; the task is failed and acknowledged.
+    if (row_open) e.rows.pop_back();
+    if (in_block) {
+      ++pending;
+      t.评估数.fetch_add(n, std::memory_order_relaxed);
+      if (d.已评估) d.已评估->fetch_add(n, std::memory_order_relaxed);
+    }
+    try {
+      send();
+    } catch (...) {
+      e.rows.clear();
+      e.skipped = 0;
+    }
+    释放(t, pending, true, false);
+    throw;
+  }
+}
+
+任务组::项* 任务组::最需要帮助() {
+  项* best = nullptr;
+  std::int64_t most = 0;
+  for (auto& t : 项_) {
+    if (!t->可取.load()) continue;
+    const std::int64_t left = t->剩余.load(std::memory_order_relaxed);
+    if (best == nullptr || left > most) {
+      best = t.get();
+      most = left;
+    }
+  }
+  return best;
+}
+
+void 任务组::运行(int i) {
+  评估者 e;
+  做(*项_.at(static_cast<std::size_t>(i)), e);
+  while (项* t = 最需要帮助()) {
+    try {
+      做(*t, e);
+    } catch (const std::exception& ex) {
+      OSTWYN_ERROR("task {} failed while another worker helped with it: {}", t->i + 1, ex.what());
+    } catch (...) {
+      OSTWYN_ERROR("task {} failed while another worker helped with it: unknown error", t->i + 1);
+    }
+  }
+}
+
+void 任务组::放弃(int i) {
+  项& t = *项_.at(static_cast<std::size_t>(i));
+  bool ack = false;
+  {
+    std::lock_guard lk(t.m);
+    if (t.开始 || t.已确认) return;
+    t.失败 = t.走尽 = true;
+    ack = t.该确认();
+  }
+  if (ack) done_(t.i, true, false);
 }
 
 void calc_core(CalcData& d) {
-  d.results.clear();
-  d.results.reserve(批量传回的结果数);
-  pre_calc_needed_data(d);
-  评估 eval{d, d.角色属性A};
-  if (d.mode_index == 2)
-    calc_single_mode(d, eval);
-  else
-    calc_speed_and_set_mode(d, eval);
-  发送(d);
+  d.evaluated = 0;
+  d.已取消 = false;
+  bool walked = false;
+  任务组 g({std::shared_ptr<CalcData>(&d, [](CalcData*) {})},
+           [&](int, bool, bool w) { walked = w; });
+  auto finish = [&] {
+    d.evaluated = g.项_[0]->评估数.load();
+    d.已取消 = !walked && 已请求取消(d);
+  };
+  try {
+    g.运行(0);
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
 }
 
 }  // namespace ostwyn

@@ -1,7 +1,7 @@
 #pragma once
 // One task of a calculation (CalcData) and the enumeration it runs: the set-pattern walk of the
-// speed and set modes and the single-piece walk with its filter. The walks are templates over
-// the evaluation so that the worker inlines the model calls, and a test can watch the outfits.
+// speed and set modes and the single-piece walk with its filter, the evaluation of the outfits
+// they hand out, and the sharing of a calculation's tasks among its workers.
 //
 // Everything a walk needs is resolved once per task by pre_calc_needed_data (sets' items per
 // slot and quality, label positions, set ids per item); the walks touch no string and no map.
@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -58,7 +59,7 @@ struct CalcData {
   bool 拥有百变怪 = false;
 
   // Run control shared with the driver (may be null): a cancel flag checked at every outfit,
-  // the running index reached and the outfits evaluated, published once per batch.
+  // the running index reached and the outfits evaluated (added to), published once per block.
   const std::atomic<bool>* 取消 = nullptr;
   std::atomic<std::int64_t>* 进度序号 = nullptr;
   std::atomic<std::int64_t>* 已评估 = nullptr;
@@ -69,19 +70,12 @@ struct CalcData {
   // "智慧产物" and unmarked items) and whether it is mythic.
   std::vector<std::int16_t> 套装号;
   std::vector<std::uint8_t> 是神话;
-  std::vector<结果行> results;
+  // Outcome of calc_core.
   std::int64_t evaluated = 0;
   bool 已取消 = false;
 };
 
 void pre_calc_needed_data(CalcData& d);
-// The work function of a task: derive, walk, evaluate, send the batches.
-void calc_core(CalcData& d);
-// One outfit on `work` (a scratch record overwritten with a copy of the prepared one): dress,
-// equipment effects, jades, damage; the row is appended and the batch sent once it holds
-// 批量传回的结果数 rows. True when a batch was sent.
-bool calc_damage(const 装备组& outfit, const std::int16_t* labels, int n, std::int16_t marker,
-                 CalcData& d, 角色属性& work);
 
 // Thrown when an outfit needs a set bonus or set piece the catalogue lacks: it fails the task.
 struct 查找错误 : std::runtime_error {
@@ -91,122 +85,16 @@ struct 查找错误 : std::runtime_error {
 inline constexpr std::array<int, 11> 单件顺序 = {0, 5, 8, 1, 3, 2, 4, 6, 9, 7, 10};
 
 // --- the walks ---------------------------------------------------------------------------------
-// Sink: bool(const 装备组& outfit, const std::int16_t* labels, int label_count, std::int16_t marker,
-// std::int64_t index); false stops the walk (cancellation).
 
-// A label of a pattern: a set id of the walk and which bonus (0 "[2]", 1 "[3]", 2 "[5]").
-struct 标签项 {
-  std::int16_t 套装;
-  std::int8_t 档;
-};
-
-template <class Sink>
-void calc_speed_and_set_mode(CalcData& d, Sink&& sink) {
-  const auto& L = d.有效;
-  const auto& T = L.套装表;
-  const auto& A = L.有效总套装列表[0];
-  const auto& B = L.有效总套装列表[1];
-  const auto& C = L.有效总套装列表[2];
-  const auto& D = L.有效总套装列表[3];
-  const auto& E = L.有效总套装列表[4];
-  const auto& F = L.有效总套装列表[5];
-  const auto& W = L.有效武器列表;
-  const std::int64_t nw = static_cast<std::int64_t>(W.size());
-  const std::int64_t nsel = static_cast<std::int64_t>(d.装备选择状态.size());
-  std::int64_t idx = -1;
-  const std::int16_t 无标记 = d.拥有百变怪 ? 标记空 : 标记无;
+// One outfit as a walk hands it out: the items, the labels of its set bonuses, the wildcard
+// marker and its running index.
+struct 候选 {
   装备组 outfit{};
-  std::array<std::int16_t, 7> labels{};
-
-  using P = std::array<std::int16_t, 11>;
-  using Lb = std::array<标签项, 7>;
-  // One pattern over the mythic slots -1, 0, 5, 8; false when the walk must end.
-  auto pattern = [&](const P& p, const Lb& lab) -> bool {
-    bool resolved = false;
-    for (int k : {-1, 0, 5, 8}) {
-      int owned = 0;
-      std::int16_t marker = 无标记;
-      for (int x = 0; x < 11; ++x) {
-        const 有效套装& s = T[p[x]];
-        const std::int16_t item = x == k ? s.神话[x] : s.史诗[x];
-        if (item < 0)
-          throw 查找错误("套装映射 has no " + s.名称 + (x == k ? "-神话-" : "-史诗-") + 部位列表[x]);
-        if (item < nsel && d.装备选择状态[item] == 1) {
-          ++owned;
-        } else if (marker == 标记空 && x != k && s.可替换) {
-          ++owned;
-          marker = item;  // the wildcard stands in for this one piece
-        }
-        outfit[x] = item;
-      }
-      if (owned != 11) continue;
-      if (idx + nw < d.start_index) {  // every weapon of this outfit lies before the range
-        idx += nw;
-        continue;
-      }
-      if (!resolved) {
-        for (int i = 0; i < 7; ++i) {
-          const 有效套装& s = T[lab[i].套装];
-          labels[i] = s.标签[lab[i].档];
-          if (labels[i] < 0)
-            throw 查找错误("套装序号 has no " + s.名称 + (lab[i].档 == 0 ? "[2]" : lab[i].档 == 1 ? "[3]" : "[5]"));
-        }
-        resolved = true;
-      }
-      for (std::int64_t w = 0; w < nw; ++w) {
-        ++idx;
-        if (idx < d.start_index) continue;
-        if (idx > d.end_index) return false;
-        outfit[11] = W[w];
-        if (!sink(outfit, labels.data(), 7, marker, idx)) return false;
-      }
-    }
-    return true;
-  };
-
-  // 533: a a a a a b b b c c c.
-  for (auto a : A)
-    for (auto b : B)
-      for (auto c : C)
-        if (!pattern(P{a, a, a, a, a, b, b, b, c, c, c},
-                     Lb{{{a, 0}, {a, 1}, {a, 2}, {b, 0}, {b, 1}, {c, 0}, {c, 1}}}))
-          return;
-  // 3332: one armour set with one set of each cross group, four ways.
-  for (auto a : A)
-    for (auto dd : D)
-      for (auto e : E)
-        for (auto f : F) {
-          if (!pattern(P{dd, a, e, a, f, e, dd, f, f, dd, e},
-                       Lb{{{a, 0}, {dd, 0}, {dd, 1}, {e, 0}, {e, 1}, {f, 0}, {f, 1}}}))
-            return;
-          if (!pattern(P{a, a, e, a, f, e, dd, f, f, dd, e},
-                       Lb{{{a, 0}, {dd, 0}, {a, 1}, {e, 0}, {e, 1}, {f, 0}, {f, 1}}}))
-            return;
-          if (!pattern(P{dd, a, a, a, f, e, dd, f, f, dd, e},
-                       Lb{{{a, 0}, {dd, 0}, {dd, 1}, {e, 0}, {a, 1}, {f, 0}, {f, 1}}}))
-            return;
-          if (!pattern(P{dd, a, e, a, a, e, dd, f, f, dd, e},
-                       Lb{{{a, 0}, {dd, 0}, {dd, 1}, {e, 0}, {e, 1}, {f, 0}, {a, 1}}}))
-            return;
-        }
-  if (d.mode_index != 1) return;
-  // 3233: two armour sets, g on two of the five armour slots.
-  static constexpr int g槽[10][2] = {{3, 4}, {2, 4}, {1, 4}, {0, 4}, {2, 3},
-                                     {1, 3}, {0, 3}, {1, 2}, {0, 2}, {0, 1}};
-  for (auto a : A)
-    for (auto b : B)
-      for (auto c : C)
-        for (auto g : A) {
-          if (g == a) continue;
-          const Lb lab{{{a, 0}, {a, 1}, {g, 0}, {b, 0}, {b, 1}, {c, 0}, {c, 1}}};
-          for (const auto& gs : g槽) {
-            P p{a, a, a, a, a, b, b, b, c, c, c};
-            p[gs[0]] = g;
-            p[gs[1]] = g;
-            if (!pattern(p, lab)) return;
-          }
-        }
-}
+  std::array<std::int16_t, 标签上限> labels{};
+  std::int8_t n = 0;  // labels used
+  std::int16_t marker = 标记无;
+  std::int64_t idx = 0;
+};
 
 // The filter of the single-piece walk for candidate n at loop level `lv` (slot 单件顺序[lv]).
 // State: the set id per slot, the mythic flags of slots 0, 5, 8, the kind limit. True: reject.
@@ -254,45 +142,108 @@ inline bool 筛选(std::int16_t n, int lv, 单件状态& st, const CalcData& d) 
 // as its piece count reaches them. Returns the count.
 int 单件标签(const 单件状态& st, const CalcData& d, std::int16_t* out);
 
+// The walk of one task (the set-pattern walk of modes 0 and 1, the single-piece walk of mode 2)
+// as a resumable cursor: each call hands out the next outfits in walk order, so the walk stays
+// one sequence (running index, the filter's kind limit) while the outfits it hands out can be
+// evaluated anywhere. `d` must be prepared by pre_calc_needed_data and outlive the walk.
+class 走法 {
+ public:
+  explicit 走法(const CalcData& d);
+  // Appends outfits until `out` holds at least `want` or the walk ends; a call finishes the
+  // pattern (modes 0, 1) or the weapon loop (mode 2) it is in, so it may add a few more. False
+  // when nothing was added: the walk has ended. Throws 查找错误 where the walk meets a set
+  // bonus or set piece the catalogue lacks.
+  bool 取(std::vector<候选>& out, std::size_t want);
+  bool 已结束() const { return done_; }
+  std::int64_t 序号() const { return idx_; }  // running index reached
+
+ private:
+  const CalcData& d_;
+  bool done_ = false;
+  std::int64_t idx_ = -1;
+  // Pattern modes: the next pattern is number n_ of section 段_ (0: 533, 1: 3332 in its four
+  // variants, 2: 3233), numbered in the nesting order of the set loops.
+  int 段_ = 0;
+  std::int64_t n_ = 0;
+  // Single-piece mode: the list position per loop level and the level the walk is at.
+  单件状态 st_;
+  std::array<std::size_t, 11> pos_{};
+  int lv_ = 0;
+
+  void 图案(std::vector<候选>& out, std::size_t want);
+  void 单件(std::vector<候选>& out, std::size_t want);
+};
+
+// Sink: bool(const 装备组& outfit, const std::int16_t* labels, int label_count, std::int16_t marker,
+// std::int64_t index); false stops the walk (cancellation).
+template <class Sink>
+void 走完(const CalcData& d, Sink&& sink) {
+  走法 w(d);
+  std::vector<候选> block;
+  block.reserve(64);
+  while (w.取(block, 32)) {
+    for (const 候选& c : block)
+      if (!sink(c.outfit, c.labels.data(), c.n, c.marker, c.idx)) return;
+    block.clear();
+  }
+}
+
+template <class Sink>
+void calc_speed_and_set_mode(CalcData& d, Sink&& sink) {
+  走完(d, sink);
+}
+
 template <class Sink>
 void calc_single_mode(CalcData& d, Sink&& sink) {
-  单件状态 st;
-  st.outfit.fill(-1);
-  st.套装.fill(-1);
-  std::int64_t idx = -1;
-  const auto& S = d.有效.有效部位列表;
-  const auto& W = d.有效.有效武器列表;
-  std::int16_t labels[标签上限];
-  bool stop = false;
-
-  auto level = [&](auto&& self, int lv) -> void {
-    const auto& list = S[单件顺序[lv]];
-    for (std::int16_t n : list) {
-      if (筛选(n, lv, st, d)) continue;
-      if (lv == 3) {
-        ++idx;
-        if (idx < d.start_index) continue;
-        if (idx > d.end_index) {
-          stop = true;
-          return;
-        }
-      }
-      if (lv == 10) {
-        const int nl = 单件标签(st, d, labels);
-        for (std::int16_t w : W) {
-          st.outfit[11] = w;
-          if (!sink(st.outfit, labels, nl, 标记空, idx)) {
-            stop = true;
-            return;
-          }
-        }
-        continue;
-      }
-      self(self, lv + 1);
-      if (stop) return;
-    }
-  };
-  level(level, 0);
+  走完(d, sink);
 }
+
+
+// --- evaluation -------------------------------------------------------------------------------
+
+// One outfit on `work` (a scratch record overwritten with a copy of the prepared one): dress,
+// equipment effects, jades, damage, into the row `out`.
+void calc_damage(const 候选& c, const CalcData& d, 角色属性& work, 结果行& out);
+
+// The tasks of one calculation as its workers see them. A worker walks and evaluates its own task
+// to the end, then takes blocks of the tasks that still have outfits left, so a slow or late
+// worker does not hold the calculation up. A task's walk stays one sequence under its lock (the
+// outfits, running index and kind limit of a lone walk); only the evaluation of its blocks is
+// shared. Rows leave in batches of 批量传回的结果数, each evaluator sending its short rest when it
+// leaves a task, and a task is acknowledged once, when its last row is on the result queue.
+class 任务组 {
+ public:
+  // The acknowledgement of task i: whether it failed, whether its walk reached its end (not
+  // cancelled, not failed).
+  using 确认函数 = std::function<void(int i, bool failed, bool walked)>;
+  任务组(std::vector<std::shared_ptr<CalcData>> tasks, 确认函数 done);
+  ~任务组();
+  任务组(const 任务组&) = delete;
+  任务组& operator=(const 任务组&) = delete;
+
+  // The work function of task i. A failure of task i itself is rethrown once the task is
+  // acknowledged; failures met while helping are logged and fail only their own task.
+  void 运行(int i);
+  // Task i was dropped unrun: acknowledged as failed unless some worker has started it.
+  void 放弃(int i);
+
+ private:
+  struct 项;
+  struct 评估者;
+  std::vector<std::unique_ptr<项>> 项_;
+  确认函数 done_;
+
+  // Evaluates blocks of task t until it has none left. Throws what the task's walk or an
+  // evaluation threw, after acknowledging the failure.
+  void 做(项& t, 评估者& e);
+  bool 取块(项& t, 评估者& e);
+  void 释放(项& t, int blocks, bool failed, bool cancelled);
+  项* 最需要帮助();
+  friend void calc_core(CalcData& d);
+};
+
+// The work function of a lone task: derive, walk, evaluate, send the batches (exactly
+// 批量传回的结果数 rows each, the rest last). Throws what the walk or an evaluation threw.
+void calc_core(CalcData& d);
 
 }  // namespace ostwyn

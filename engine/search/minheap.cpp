@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/装备.h"
+#include "search/producer_consumer.h"
 
 namespace ostwyn {
 
@@ -16,15 +17,55 @@ void 结果队列::put(std::vector<结果行>&& batch) {
   if (notify) notify();
 }
 
+std::vector<结果行> 结果队列::put_and_renew(std::vector<结果行>&& batch, std::int64_t skipped) {
+  std::vector<结果行> next;
+  std::function<void()> notify;
+  {
+    std::lock_guard<std::mutex> lk(m_);
+    q_.push_back(std::move(batch));
+    skipped_ += skipped;
+    if (threshold_ > 0 && q_.size() == threshold_) notify = notify_;
+    if (!spare_.empty()) {
+      next = std::move(spare_.back());
+      spare_.pop_back();
+    }
+  }
+  if (notify) notify();
+  if (next.capacity() < static_cast<std::size_t>(批量传回的结果数)) next.reserve(批量传回的结果数);
+  return next;
+}
+
+void 结果队列::raise_floor(double v) {
+  double cur = floor_.load(std::memory_order_relaxed);
+  while (cur < v && !floor_.compare_exchange_weak(cur, v, std::memory_order_relaxed)) {
+  }
+}
+
+void 结果队列::recycle(std::deque<std::vector<结果行>>& batches) {
+  // Enough for the batches in flight between two drains; the rest is released.
+  const std::size_t keep = std::max<std::size_t>(threshold_, 64) * 2;
+  std::lock_guard<std::mutex> lk(m_);
+  for (auto& b : batches) {
+    if (spare_.size() >= keep) break;
+    b.clear();
+    spare_.push_back(std::move(b));
+  }
+  batches.clear();
+}
+
 void 结果队列::set_backlog_notify(std::size_t threshold, std::function<void()> notify) {
   std::lock_guard<std::mutex> lk(m_);
   threshold_ = threshold;
   notify_ = std::move(notify);
 }
 
-bool 结果队列::take_all(std::deque<std::vector<结果行>>& out) {
+bool 结果队列::take_all(std::deque<std::vector<结果行>>& out, std::int64_t* skipped) {
   std::lock_guard<std::mutex> lk(m_);
   if (q_.empty()) return false;
+  if (skipped) {
+    *skipped += skipped_;
+    skipped_ = 0;
+  }
   for (auto& b : q_) out.push_back(std::move(b));
   q_.clear();
   return true;
@@ -46,6 +87,11 @@ void MinHeap::add(const 结果行& row) {
   std::pop_heap(h_.begin(), h_.end(), cmp);
   h_.back() = row;
   std::push_heap(h_.begin(), h_.end(), cmp);
+}
+
+std::optional<double> MinHeap::floor() const {
+  if (length_ == 0 || h_.size() < length_) return std::nullopt;
+  return h_.front().值;
 }
 
 std::vector<结果行> MinHeap::getTop() const {

@@ -1,10 +1,12 @@
 #pragma once
 // The bounded heap of result rows, the per-calculation result queue that feeds it, and the
 // mythic-ranking collector.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -20,16 +22,34 @@ inline constexpr int 堆大小上限 = 100;
 class 结果队列 {
  public:
   void put(std::vector<结果行>&& batch);
+  // put, and an empty batch to fill next: one the draining side has handed back when there is
+  // one, so that the rows of a calculation keep reusing the same memory (fresh memory for every
+  // batch would be handed back to the system and faulted in again, page after page).
+  // `skipped`: rows of this batch left out because they lie below the floor (see floor()); they
+  // count as received all the same.
+  std::vector<结果行> put_and_renew(std::vector<结果行>&& batch, std::int64_t skipped = 0);
+  // The draining side hands the batches it has read back for reuse (a bounded number is kept).
+  void recycle(std::deque<std::vector<结果行>>& batches);
   // Called (outside the lock) when a put makes `threshold` batches wait: the draining thread
   // then drains early, so the rows waiting between two regular passes stay bounded.
   void set_backlog_notify(std::size_t threshold, std::function<void()> notify);
-  // Moves every waiting batch into `out` (appended); false when none was waiting.
-  bool take_all(std::deque<std::vector<结果行>>& out);
+  // Moves every waiting batch into `out` (appended) and, when `skipped` is given, adds the rows
+  // their workers left out to it; false when none was waiting.
+  bool take_all(std::deque<std::vector<结果行>>& out, std::int64_t* skipped = nullptr);
   std::size_t qsize() const;
 
+  // The value below which a row cannot enter the ranking any more (the smallest kept value of a
+  // full heap), published by the draining side; workers need not send such rows. It only rises,
+  // so a worker reading an older floor sends more rows than needed, never fewer.
+  double floor() const { return floor_.load(std::memory_order_relaxed); }
+  void raise_floor(double v);
+
  private:
-  mutable std::mutex m_;
+  alignas(64) std::atomic<double> floor_{-std::numeric_limits<double>::infinity()};
+  alignas(64) mutable std::mutex m_;
+  std::int64_t skipped_ = 0;
   std::deque<std::vector<结果行>> q_;
+  std::vector<std::vector<结果行>> spare_;
   std::size_t threshold_ = 0;
   std::function<void()> notify_;
 };
@@ -43,6 +63,8 @@ class MinHeap {
   std::vector<结果行> getTop() const;  // greatest first; the heap is unchanged
   std::size_t size() const { return h_.size(); }
   std::size_t length() const { return length_; }
+  // Once the heap is full: the smallest kept value. A row of lower value is discarded by add.
+  std::optional<double> floor() const;
 
  private:
   std::size_t length_;
@@ -87,6 +109,8 @@ struct MinHeapWithQueue {
     if (神话) 神话->add(row); else minheap.add(row);
   }
   std::vector<结果行> getTop() const { return 神话 ? 神话->getTop() : minheap.getTop(); }
+  // The bounded heap's floor; none for the mythic ranking, which keeps a row per mythic.
+  std::optional<double> floor() const { return 神话 ? std::nullopt : minheap.floor(); }
   double elapsed() const;
   double process_results_per_second() const;
   double remaining_time() const;

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "catalogue/装备.h"
 #include "common/format_time.h"
@@ -33,7 +34,6 @@ struct 任务进度 {
   std::atomic<std::int64_t> 已评估{0};
   std::atomic<bool> 结束{false};   // acknowledged (ran, failed or dropped)
   std::atomic<bool> 走完{false};   // the walk reached its end without cancel or failure
-  std::atomic<bool> 已运行{false};
 };
 
 }  // namespace
@@ -61,15 +61,12 @@ struct 计算句柄::状态 {
 
 namespace {
 
-// Fires the acknowledgement of one task exactly once: after its run, or when the queue drops it.
+// Goes with a task's work function: when the queue drops the task unrun (the pool shut down)
+// and no other worker has taken it up, its range is missing and it is acknowledged as failed.
 struct 任务票 {
-  std::shared_ptr<计算句柄::状态> s;
-  任务进度* t;
-  ~任务票() {
-    // Dropped unrun (the pool shut down): its range is missing from the result.
-    if (!t->已运行.load() && !t->结束.load()) s->failed.fetch_add(1);
-    s->确认(*t);
-  }
+  std::shared_ptr<任务组> group;
+  int i;
+  ~任务票() { group->放弃(i); }
 };
 
 计算进度 进度快照(const 计算句柄::状态& s, std::int64_t received) {
@@ -166,7 +163,7 @@ class 驱动 {
   std::atomic<int> produced_{0};
   std::atomic<bool> callbacks_failed_{false};
   bool report_due_ = false;  // draining side only
-  static constexpr std::size_t kBacklog = 2000;  // batches (200,000 rows, about 11 MB)
+  static constexpr std::size_t kBacklog = 128;  // batches (at most 12,800 rows, about 0.7 MB)
 
   void 失败(计算结果& r, const std::string& what) {
     OSTWYN_ERROR("calc#{}: {}", s_->calc_index, what);
@@ -214,6 +211,7 @@ class 驱动 {
       q = producer_data.work_queue;
       producer_data.produced_count = 0;
     }
+    std::vector<std::shared_ptr<CalcData>> data;
     for (int i = 0; i < n; ++i) {
       auto d = std::make_shared<CalcData>();
       d->是输出职业 = in_.是输出职业;
@@ -225,27 +223,21 @@ class 驱动 {
       d->end_index = ranges[i].end;
       d->装备选择状态 = in_.装备选择状态;
       d->拥有百变怪 = in_.拥有百变怪;
-      任务进度* tp = s_->任务[i].get();
       d->取消 = &s_->取消;
-      d->进度序号 = &tp->序号;
-      d->已评估 = &tp->已评估;
-      auto ticket = std::shared_ptr<任务票>(new 任务票{s_, tp});
-      auto st = s_;
-      producer(*q, 任务{s_->calc_index, [d, ticket, st, tp]() {
-                          tp->已运行.store(true);
-                          try {
-                            calc_core(*d);
-                          } catch (...) {
-                            tp->已评估.store(d->evaluated);
-                            st->failed.fetch_add(1);
-                            st->确认(*tp);
-                            throw;  // the worker loop logs it
-                          }
-                          tp->已评估.store(d->evaluated);
-                          if (!d->已取消) tp->走完.store(true);
-                          // Every batch is on the result queue before this acknowledgement.
-                          st->确认(*tp);
-                        }});
+      d->进度序号 = &s_->任务[i]->序号;
+      d->已评估 = &s_->任务[i]->已评估;
+      data.push_back(std::move(d));
+    }
+    // Every batch of a task is on the result queue before its acknowledgement.
+    auto group = std::make_shared<任务组>(std::move(data), [st = s_](int i, bool failed, bool walked) {
+      任务进度& tp = *st->任务[static_cast<std::size_t>(i)];
+      if (failed) st->failed.fetch_add(1);
+      if (walked) tp.走完.store(true);
+      st->确认(tp);
+    });
+    for (int i = 0; i < n; ++i) {
+      auto ticket = std::shared_ptr<任务票>(new 任务票{group, i});
+      producer(*q, 任务{s_->calc_index, [group, ticket, i]() { group->运行(i); }});
     }
     ticket_wait();
     finished_ = true;
@@ -323,13 +315,19 @@ class 驱动 {
   // only carries the due report over to the next regular one).
   void 排空一次(bool report = true) {
     std::deque<std::vector<结果行>> batches;
-    while (queue_->take_all(batches)) {
+    std::int64_t skipped = 0;
+    while (queue_->take_all(batches, &skipped)) {
       for (const auto& b : batches)
         for (const auto& r : b) {
           heap_->add(r);
           if (++heap_->processed_result_count % 100 == 0) report_due_ = true;
         }
-      batches.clear();
+      queue_->recycle(batches);
+      // Rows the workers left out below the floor were received all the same.
+      const std::int64_t before = heap_->processed_result_count;
+      heap_->processed_result_count += std::exchange(skipped, 0);
+      if (heap_->processed_result_count / 100 != before / 100) report_due_ = true;
+      if (const auto floor = heap_->floor()) queue_->raise_floor(*floor);
     }
     if (report && report_due_) {
       report_due_ = false;
