@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <deque>
 #include <thread>
 
 #include "fixture.h"
+#include "search/calc_core.h"
+#include "search/minheap.h"
 #include "search/producer_consumer.h"
 #include "search/组合计数.h"
 #include "search/计算.h"
@@ -269,4 +274,120 @@ TEST(Driver, PeriodicReportIsIssuedAtMostOncePerDrainPass) {
   const int passes = 1 + static_cast<int>(r.seconds / 0.5);
   EXPECT_LE(reports, 2 * passes + 3);
   EXPECT_LT(2 * passes + 3, r.evaluated / 100) << "the run was too slow to tell";
+}
+
+// A worker that slows down does not hold the calculation up: the other worker, done with its own
+// task, takes over the slow task's blocks, and the ranking is that of a single task.
+TEST(Driver, AnIdleWorkerTakesOverTheBlocksOfASlowOne) {
+  钩子复位 reset;
+  auto m = 建目录(40);
+  const auto sel = 多套(*m, true);
+  const auto one = 同步计算(请求(*m, sel, 1, 1));
+  ASSERT_GT(one.evaluated, 1000);
+
+  // A private pool of two workers; whichever evaluates first becomes slow.
+  auto queue = std::make_shared<WorkQueue>();
+  auto saved = producer_data.work_queue;
+  std::atomic<std::thread::id> slow{};
+  std::atomic<int> by_slow{0};
+  评估钩子() = [&](const 角色属性&) {
+    const auto me = std::this_thread::get_id();
+    std::thread::id none{};
+    slow.compare_exchange_strong(none, me);
+    if (slow.load() == me) {
+      ++by_slow;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  计算结果 two;
+  {
+    WorkerPool pool(queue, 2);
+    producer_data.work_queue = queue;
+    two = 同步计算(请求(*m, sel, 1, 2));
+    producer_data.work_queue = saved;
+  }
+  EXPECT_EQ(two.tasks, 2);
+  EXPECT_EQ(two.failed_tasks, 0);
+  EXPECT_EQ(two.evaluated, one.evaluated);
+  // Without help the slow worker would evaluate its whole task, half of the outfits.
+  EXPECT_LT(by_slow.load(), one.evaluated / 4);
+  ASSERT_EQ(two.排行数据.size(), one.排行数据.size());
+  for (size_t i = 0; i < one.排行数据.size(); ++i) EXPECT_TRUE(同行(one.排行数据[i], two.排行数据[i])) << i;
+}
+
+// A worker sends only the rows at or above the floor it reads; the others travel as a count.
+TEST(CalcCore, RowsBelowTheFloorTravelAsACount) {
+  auto m = 建目录(40);
+  CalcData d;
+  d.角色属性A = 记录(*m);
+  d.装备选择状态 = 多套(*m, true);
+  d.mode_index = 1;
+  d.start_index = 0;
+  d.end_index = 组合计算(m->cat, d.装备选择状态, 1) - 1;
+  d.minheap_queue = std::make_shared<结果队列>();
+  // A floor in the middle of the values.
+  CalcData probe = d;
+  probe.minheap_queue = std::make_shared<结果队列>();
+  calc_core(probe);
+  std::deque<std::vector<结果行>> all;
+  ASSERT_TRUE(probe.minheap_queue->take_all(all));
+  std::vector<double> values;
+  for (const auto& b : all)
+    for (const auto& r : b) values.push_back(r.值);
+  std::sort(values.begin(), values.end());
+  const double floor = values[values.size() / 2];
+  const auto at_or_above = values.end() - std::lower_bound(values.begin(), values.end(), floor);
+
+  d.minheap_queue->raise_floor(floor);
+  calc_core(d);
+  std::deque<std::vector<结果行>> got;
+  std::int64_t skipped = 0;
+  ASSERT_TRUE(d.minheap_queue->take_all(got, &skipped));
+  std::int64_t sent = 0;
+  for (const auto& b : got)
+    for (const auto& r : b) {
+      EXPECT_GE(r.值, floor);
+      ++sent;
+    }
+  EXPECT_EQ(sent, at_or_above);
+  EXPECT_EQ(sent + skipped, d.evaluated);
+  EXPECT_EQ(d.evaluated, static_cast<std::int64_t>(values.size()));
+}
+
+// End to end, with the floor raised by the draining thread while the workers run: the ranking is
+// the 100 greatest of all evaluated rows, and every row counts as received.
+TEST(Driver, RowsLeftOutBelowTheFloorChangeNothing) {
+  钩子复位 reset;
+  auto m = 建目录(40);
+  const auto sel = 多套(*m, true);
+  const std::int64_t total = 组合计算(m->cat, sel, 1);
+
+  // The reference: every row of a lone walk of the whole range, offered to a heap.
+  CalcData all;
+  all.角色属性A = 记录(*m);
+  all.装备选择状态 = sel;
+  all.mode_index = 1;
+  all.start_index = 0;
+  all.end_index = total - 1;
+  all.minheap_queue = std::make_shared<结果队列>();
+  calc_core(all);
+  行排序 order(m->cat);
+  MinHeap ref(堆大小上限, &order);
+  std::deque<std::vector<结果行>> batches;
+  ASSERT_TRUE(all.minheap_queue->take_all(batches));
+  for (const auto& b : batches)
+    for (const auto& r : b) ref.add(r);
+
+  // Slow enough to span a regular drain pass (0.5 s), which raises the floor mid-run.
+  评估钩子() = [](const 角色属性&) { std::this_thread::sleep_for(std::chrono::microseconds(400)); };
+  std::string received;
+  计算回调 cb;
+  cb.update_remaining = [&](const std::string& s) { received = s; };
+  const auto r = 同步计算(请求(*m, sel, 1, 3), cb);
+  ASSERT_GT(r.seconds, 0.5) << "the run was too quick to raise the floor while it ran";
+  EXPECT_EQ(r.evaluated, all.evaluated);
+  EXPECT_EQ(received, std::to_string(r.evaluated));
+  const auto want = ref.getTop();
+  ASSERT_EQ(r.排行数据.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_TRUE(同行(r.排行数据[i], want[i])) << i;
 }

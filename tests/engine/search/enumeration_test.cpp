@@ -235,6 +235,42 @@ TEST(SpeedMode, RangesSplitTheRunningIndexWithoutGapsOrOverlap) {
   EXPECT_TRUE(走(*m, late).rows.empty());
 }
 
+// The cursor resumes exactly where it stopped: taken one outfit at a time, every mode's walk is
+// the walk taken in one go (a stale loop position or kind limit would show here).
+TEST(Walk, TakenInSmallPiecesItIsTheSameWalk) {
+  auto m = 建目录(2);
+  std::vector<std::uint8_t> f(m->cat.装备列表.size(), 0);
+  for (auto s : {"古代祭祀的神圣仪式", "天堂舞姬", "大自然的呼吸", "上古尘封术士", "精灵使的权能", "军神的隐秘遗产",
+                 "深渊窥视者", "黑魔法探求者", "地狱求道者"})
+    标记套装(*m, f, s, true);
+  f[m->位("智慧产物·上衣")] = 1;
+  标记武器(*m, f);
+  for (int mode : {0, 1, 2})
+    for (bool wildcard : {false, true}) {
+      auto d = 任务(*m, f, mode, wildcard, 3, mode == 2 ? 40 : 5000);
+      std::vector<候选> whole, pieces, one;
+      走法 all(d);
+      while (all.取(whole, 1'000'000)) {
+      }
+      走法 w(d);
+      while (w.取(one, 1)) {
+        pieces.insert(pieces.end(), one.begin(), one.end());
+        one.clear();
+      }
+      ASSERT_GT(whole.size(), 100u) << mode;
+      ASSERT_EQ(pieces.size(), whole.size()) << mode << wildcard;
+      for (size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_EQ(pieces[i].outfit, whole[i].outfit) << mode << " at " << i;
+        EXPECT_EQ(pieces[i].idx, whole[i].idx);
+        EXPECT_EQ(pieces[i].marker, whole[i].marker);
+        EXPECT_EQ(pieces[i].n, whole[i].n);
+        EXPECT_TRUE(std::equal(pieces[i].labels.begin(), pieces[i].labels.begin() + pieces[i].n, whole[i].labels.begin()));
+      }
+      EXPECT_TRUE(w.已结束());
+      EXPECT_FALSE(w.取(one, 1));
+    }
+}
+
 // --- single-piece mode -----------------------------------------------------------------------
 
 TEST(SingleMode, NoTwoMythicsAndThePrefixCountMatches) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 #include "fixture.h"
 #include "search/minheap.h"
+#include "search/producer_consumer.h"
 #include "search/计算.h"
 
 using namespace ostwyn;
@@ -160,4 +162,50 @@ TEST(ResultQueue, BacklogNoticeFiresOnceWhenTheThresholdIsReached) {
   EXPECT_FALSE(q.take_all(out));
   for (int i = 0; i < 3; ++i) q.put(std::vector<结果行>(1));
   EXPECT_EQ(notices, 2);
+}
+
+TEST(ResultQueue, RowsLeftOutBelowTheFloorArriveAsACountWithTheirBatch) {
+  结果队列 q;
+  EXPECT_EQ(q.floor(), -std::numeric_limits<double>::infinity());
+  q.raise_floor(50);
+  q.raise_floor(20);  // the floor only rises
+  EXPECT_EQ(q.floor(), 50);
+  std::vector<结果行> three(3);
+  three.reserve(批量传回的结果数);
+  auto next = q.put_and_renew(std::move(three), 97);
+  EXPECT_TRUE(next.empty());
+  EXPECT_GE(next.capacity(), static_cast<std::size_t>(批量传回的结果数));
+  q.put_and_renew(std::vector<结果行>{}, 100);  // a batch whose rows were all below the floor
+  std::deque<std::vector<结果行>> out;
+  std::int64_t skipped = 0;
+  ASSERT_TRUE(q.take_all(out, &skipped));
+  EXPECT_EQ(out.size(), 2u);
+  EXPECT_EQ(skipped, 197);
+  // A read batch comes back, emptied, as the next one to fill.
+  out.pop_back();
+  const 结果行* reused = out[0].data();
+  q.recycle(out);
+  EXPECT_TRUE(out.empty());
+  auto again = q.put_and_renew(std::vector<结果行>(1));
+  EXPECT_TRUE(again.empty());
+  EXPECT_EQ(again.data(), reused);
+}
+
+TEST(Heap, FloorIsTheSmallestKeptValueOnceFull) {
+  const auto m = 建目录(2);
+  行排序 order(m->cat);
+  MinHeap h(3, &order);
+  for (double v : {30.0, 10.0}) {
+    结果行 r;
+    r.值 = v;
+    h.add(r);
+  }
+  EXPECT_FALSE(h.floor().has_value());
+  for (double v : {20.0, 40.0}) {
+    结果行 r;
+    r.值 = v;
+    h.add(r);
+  }
+  ASSERT_TRUE(h.floor().has_value());
+  EXPECT_EQ(*h.floor(), 20.0);
 }

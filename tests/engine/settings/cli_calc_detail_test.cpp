@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -214,9 +215,17 @@ TEST_F(CliTest, BadInputGetsOneLineAndStatus2) {
 }
 
 TEST_F(CliTest, InterruptReturnsThePartialRanking) {
-  // Single-piece mode over every marked piece runs long enough to be interrupted.
+  // Single-piece mode with every piece of the catalogue marked: far too many outfits to finish.
+  const fs::path dir = tmp.path / "all";
+  fs::copy(kReset, dir);
+  {
+    const std::string marks = fixture::读文件(kReset / "equ.ini");
+    std::string all;
+    for (char c : marks) all += c == '0' ? '1' : c;
+    std::ofstream(dir / "equ.ini", std::ios::binary) << all;
+  }
   const fs::path out = tmp.path / "o.txt", err = tmp.path / "e.txt";
-  const pid_t pid = start({"calc", "极诣剑影", "--json", "--mode", "2"}, kRuntime, out, err);
+  const pid_t pid = start({"calc", "极诣剑影", "--json", "--mode", "2", "--settings", dir.string()}, kRuntime, out, err);
   ASSERT_GT(pid, 0);
   // Wait for the first progress line, then press Ctrl-C.
   bool running = false;
