@@ -28,6 +28,11 @@ void 提升到(std::atomic<std::int64_t>* a, std::int64_t v) {
   }
 }
 
+// A batch holds the rows of 批量传回的结果数 evaluated outfits. Once the floor leaves most rows
+// out, batches of nothing but a count wait until they stand for this many outfits: the count is
+// as exact, and the queue sees a lock per 6400 outfits instead of one per 100.
+constexpr std::int64_t 空批上限 = 64 * 批量传回的结果数;
+
 bool 已请求取消(const CalcData& d) { return d.取消 != nullptr && d.取消->load(std::memory_order_relaxed); }
 
 }  // namespace
@@ -80,6 +85,11 @@ struct 任务组::评估者 {
     block.reserve(块大小 * 2);
   }
 };
+
+bool 任务组::批满(const 评估者& e) {
+  const std::int64_t outfits = static_cast<std::int64_t>(e.rows.size()) + e.skipped;
+  return outfits >= 批量传回的结果数 && (!e.rows.empty() || outfits >= 空批上限);
+}
 
 任务组::任务组(std::vector<std::shared_ptr<CalcData>> tasks, 确认函数 done) : done_(std::move(done)) {
   for (std::size_t i = 0; i < tasks.size(); ++i) {
@@ -178,7 +188,7 @@ void 任务组::做(项& t, 评估者& e) {
           e.rows.pop_back();
           ++e.skipped;
         }
-        if (e.rows.size() + e.skipped >= static_cast<std::size_t>(批量传回的结果数)) {
+        if (批满(e)) {
           send();
           if (pending > 0) 释放(t, std::exchange(pending, 0), false, false);
         }

@@ -165,6 +165,11 @@ class 走法 {
   // variants, 2: 3233), numbered in the nesting order of the set loops.
   int 段_ = 0;
   std::int64_t n_ = 0;
+  // Per set of the walk, bit x for slot x: it has an epic / mythic piece there, and it is marked.
+  struct 套装槽位 {
+    std::uint16_t 有史诗 = 0, 有神话 = 0, 选史诗 = 0, 选神话 = 0;
+  };
+  std::vector<套装槽位> 槽位_;
   // Single-piece mode: the list position per loop level and the level the walk is at.
   单件状态 st_;
   std::array<std::size_t, 11> pos_{};
@@ -237,6 +242,7 @@ class 任务组 {
   // evaluation threw, after acknowledging the failure.
   void 做(项& t, 评估者& e);
   bool 取块(项& t, 评估者& e);
+  static bool 批满(const 评估者& e);
   void 释放(项& t, int blocks, bool failed, bool cancelled);
   项* 最需要帮助();
   friend void calc_core(CalcData& d);

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -175,15 +176,14 @@ class 驱动 {
     const int 最大使用线程数 = in_.进程数 <= 0 || in_.进程数 > 工作线程数 ? 工作线程数 : in_.进程数;
     const 装备目录& cat = in_.角色属性A.装备库 ? *in_.角色属性A.装备库 : 目录();
     in_.角色属性A.装备库 = &cat;
-    order_ = std::make_unique<行排序>(cat);
     queue_ = std::make_shared<结果队列>();
-    heap_ = std::make_unique<MinHeapWithQueue>(cat, order_.get(), in_.神话排名, queue_.get());
-    heap_->start_time = s_->start;
     queue_->set_backlog_notify(kBacklog, [w = wake_] {
       std::lock_guard lk(w->m);
       w->cv.notify_all();
     });
-    drainer = std::thread([this] { 排空线程(); });
+    // The draining thread builds the heap (its rank table sorts every name of the catalogue)
+    // while this thread queues the tasks.
+    drainer = std::thread([this, c = &cat] { 排空线程(*c); });
 
     const int mode = in_.mode_index;
     const std::int64_t total =
@@ -248,6 +248,7 @@ class 驱动 {
     const double used = std::chrono::duration<double>(Clock::now() - s_->start).count();
     OSTWYN_WARN("所有工作线程均已完成计算，总计用时={}", format_time(used));
     drainer.join();
+    if (!heap_) throw std::runtime_error("the ranking heap could not be built");
     汇报("after join");
     排空一次();
     汇报("after final");
@@ -278,8 +279,11 @@ class 驱动 {
     s_->cv.wait(lk, [&] { return s_->未确认 <= 0; });
   }
 
-  void 排空线程() {
+  void 排空线程(const 装备目录& cat) {
     try {
+      order_ = std::make_unique<行排序>(cat);
+      heap_ = std::make_unique<MinHeapWithQueue>(cat, order_.get(), in_.神话排名, queue_.get());
+      heap_->start_time = s_->start;
       while (!finished_) {
         汇报("try_fetch_result_in_background");
         排空一次(true);

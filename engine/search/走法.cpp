@@ -1,6 +1,7 @@
 // The walks as a resumable cursor. The set loops of the pattern modes are numbered (mixed radix,
 // outermost loop most significant), so the cursor is a section and a number; the single-piece
 // walk is the depth-first loop over the eleven slots, kept as a level and a position per level.
+#include <bit>
 #include <string>
 
 #include "search/calc_core.h"
@@ -18,6 +19,8 @@ struct 标签项 {
 using 图案槽 = std::array<std::int16_t, 11>;
 using 图案标签 = std::array<标签项, 7>;
 
+constexpr std::uint16_t 全部槽位 = (1u << 11) - 1;
+
 // 3233: the two armour slots of the second armour set, in walk order.
 constexpr int g槽[10][2] = {{3, 4}, {2, 4}, {1, 4}, {0, 4}, {2, 3}, {1, 3}, {0, 3}, {1, 2}, {0, 2}, {0, 1}};
 
@@ -26,6 +29,20 @@ constexpr int g槽[10][2] = {{3, 4}, {2, 4}, {1, 4}, {0, 4}, {2, 3}, {1, 3}, {0,
 走法::走法(const CalcData& d) : d_(d) {
   st_.outfit.fill(-1);
   st_.套装.fill(-1);
+  if (d.mode_index == 2) return;
+  const std::int64_t nsel = static_cast<std::int64_t>(d.装备选择状态.size());
+  auto marked = [&](std::int16_t item) { return item >= 0 && item < nsel && d.装备选择状态[item] == 1; };
+  for (const 有效套装& s : d.有效.套装表) {
+    套装槽位 b;
+    for (int x = 0; x < 11; ++x) {
+      const std::uint16_t bit = static_cast<std::uint16_t>(1u << x);
+      if (s.史诗[x] >= 0) b.有史诗 |= bit;
+      if (s.神话[x] >= 0) b.有神话 |= bit;
+      if (marked(s.史诗[x])) b.选史诗 |= bit;
+      if (marked(s.神话[x])) b.选神话 |= bit;
+    }
+    槽位_.push_back(b);
+  }
 }
 
 bool 走法::取(std::vector<候选>& out, std::size_t want) {
@@ -53,7 +70,6 @@ void 走法::图案(std::vector<候选>& out, std::size_t want) {
                      nc = static_cast<std::int64_t>(C.size()), nd = static_cast<std::int64_t>(D.size()),
                      ne = static_cast<std::int64_t>(E.size()), nf = static_cast<std::int64_t>(F.size());
   const std::int64_t nw = static_cast<std::int64_t>(W.size());
-  const std::int64_t nsel = static_cast<std::int64_t>(d_.装备选择状态.size());
   const std::int16_t 无标记 = d_.拥有百变怪 ? 标记空 : 标记无;
   const int sections = d_.mode_index == 1 ? 3 : 2;
   const std::int64_t count[3] = {na * nb * nc, na * nd * ne * nf * 4, na * nb * nc * na * 10};
@@ -109,25 +125,38 @@ void 走法::图案(std::vector<候选>& out, std::size_t want) {
       lab = {{{a, 0}, {a, 1}, {g, 0}, {b, 0}, {b, 1}, {c, 0}, {c, 1}}};
     }
 
-    // The pattern over the mythic slots -1, 0, 5, 8.
+    // The pattern over the mythic slots -1, 0, 5, 8, on slot bits: which slots have a piece and
+    // which a marked one, the epic pieces everywhere and then the mythic one in slot k.
+    std::uint16_t 有 = 0, 选 = 0;
+    for (int x = 0; x < 11; ++x) {
+      const 套装槽位& b = 槽位_[p[x]];
+      const std::uint16_t bit = static_cast<std::uint16_t>(1u << x);
+      有 |= b.有史诗 & bit;
+      选 |= b.选史诗 & bit;
+    }
     bool resolved = false;
     for (int k : {-1, 0, 5, 8}) {
-      int owned = 0;
-      std::int16_t marker = 无标记;
-      for (int x = 0; x < 11; ++x) {
-        const 有效套装& s = T[p[x]];
-        const std::int16_t item = x == k ? s.神话[x] : s.史诗[x];
-        if (item < 0)
-          throw 查找错误("套装映射 has no " + s.名称 + (x == k ? "-神话-" : "-史诗-") + 部位列表[x]);
-        if (item < nsel && d_.装备选择状态[item] == 1) {
-          ++owned;
-        } else if (marker == 标记空 && x != k && s.可替换) {
-          ++owned;
-          marker = item;  // the wildcard stands in for this one piece
-        }
-        outfit[x] = item;
+      std::uint16_t have = 有, own = 选;
+      if (k >= 0) {
+        const 套装槽位& b = 槽位_[p[k]];
+        const std::uint16_t bit = static_cast<std::uint16_t>(1u << k);
+        have = static_cast<std::uint16_t>((have & ~bit) | (b.有神话 & bit));
+        own = static_cast<std::uint16_t>((own & ~bit) | (b.选神话 & bit));
       }
-      if (owned != 11) continue;
+      if (have != 全部槽位) {
+        const int x = std::countr_zero(static_cast<unsigned>(全部槽位 & ~have));
+        throw 查找错误("套装映射 has no " + T[p[x]].名称 + (x == k ? "-神话-" : "-史诗-") + 部位列表[x]);
+      }
+      // Every piece marked, or the wildcard standing in for the one unmarked piece (never a
+      // mythic, never one of the sets it cannot replace).
+      std::int16_t marker = 无标记;
+      const std::uint16_t missing = static_cast<std::uint16_t>(全部槽位 & ~own);
+      if (missing != 0) {
+        if (无标记 != 标记空 || (missing & (missing - 1)) != 0) continue;
+        const int x = std::countr_zero(static_cast<unsigned>(missing));
+        if (x == k || !T[p[x]].可替换) continue;
+        marker = T[p[x]].史诗[x];
+      }
       if (idx_ + nw < d_.start_index) {  // every weapon of this outfit lies before the range
         idx_ += nw;
         continue;
@@ -141,6 +170,7 @@ void 走法::图案(std::vector<候选>& out, std::size_t want) {
         }
         resolved = true;
       }
+      for (int x = 0; x < 11; ++x) outfit[x] = x == k ? T[p[x]].神话[x] : T[p[x]].史诗[x];
       for (std::int64_t w = 0; w < nw; ++w) {
         ++idx_;
         if (idx_ < d_.start_index) continue;
