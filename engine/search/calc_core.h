@@ -161,10 +161,11 @@ class 走法 {
   const CalcData& d_;
   bool done_ = false;
   std::int64_t idx_ = -1;
-  // Pattern modes: the next pattern is number n_ of section 段_ (0: 533, 1: 3332 in its four
-  // variants, 2: 3233), numbered in the nesting order of the set loops.
+  // Pattern modes: the next pattern of section 段_ (0: 533, 1: 3332 in its four shapes, 2: 3233)
+  // by its loop digits, outermost first, the shape last.
   int 段_ = 0;
-  std::int64_t n_ = 0;
+  bool 段中_ = false;
+  std::array<std::size_t, 5> 位_{};
   // Per set of the walk, bit x for slot x: it has an epic / mythic piece there, and it is marked.
   struct 套装槽位 {
     std::uint16_t 有史诗 = 0, 有神话 = 0, 选史诗 = 0, 选神话 = 0;

@@ -1,6 +1,7 @@
-// The walks as a resumable cursor. The set loops of the pattern modes are numbered (mixed radix,
-// outermost loop most significant), so the cursor is a section and a number; the single-piece
-// walk is the depth-first loop over the eleven slots, kept as a level and a position per level.
+// The walks as a resumable cursor. The set loops of the pattern modes are an odometer (one digit
+// per loop, the pattern shape innermost), so the cursor is a section and its digits; the
+// single-piece walk is the depth-first loop over the eleven slots, kept as a level and a
+// position per level.
 #include <bit>
 #include <string>
 
@@ -10,19 +11,49 @@ namespace ostwyn {
 
 namespace {
 
-// A label of a pattern: a set id of the walk and which bonus (0 "[2]", 1 "[3]", 2 "[5]").
-struct 标签项 {
-  std::int16_t 套装;
-  std::int8_t 档;
-};
-
-using 图案槽 = std::array<std::int16_t, 11>;
-using 图案标签 = std::array<标签项, 7>;
-
 constexpr std::uint16_t 全部槽位 = (1u << 11) - 1;
 
-// 3233: the two armour slots of the second armour set, in walk order.
-constexpr int g槽[10][2] = {{3, 4}, {2, 4}, {1, 4}, {0, 4}, {2, 3}, {1, 3}, {0, 3}, {1, 2}, {0, 2}, {0, 1}};
+// The set variables of the patterns: a (armour), b (accessory), c (special), d, e, f (the three
+// cross groups) and g (the second armour set of 3233).
+enum 变量 : std::int8_t { va, vb, vc, vd, ve, vf, vg, 变量数 };
+
+// A pattern shape: the variable worn in each slot, the labels (variable, 0 "[2]" 1 "[3]" 2 "[5]")
+// and, derived, the slots each variable covers.
+struct 模板 {
+  std::array<std::int8_t, 11> 槽;
+  std::array<std::array<std::int8_t, 2>, 7> 标签;
+  std::array<std::uint16_t, 变量数> 掩码{};
+  std::array<std::int8_t, 4> 用到{};  // the variables the shape uses
+  std::int8_t 用到数 = 0;
+};
+
+constexpr 模板 做模板(std::array<std::int8_t, 11> slots, std::array<std::array<std::int8_t, 2>, 7> labels) {
+  模板 t{slots, labels};
+  for (int x = 0; x < 11; ++x) t.掩码[slots[x]] = static_cast<std::uint16_t>(t.掩码[slots[x]] | (1u << x));
+  for (std::int8_t v = 0; v < 变量数; ++v)
+    if (t.掩码[v] != 0) t.用到[t.用到数++] = v;
+  return t;
+}
+
+// 533: a a a a a b b b c c c.
+constexpr 模板 k533 = 做模板({va, va, va, va, va, vb, vb, vb, vc, vc, vc},
+                            {{{va, 0}, {va, 1}, {va, 2}, {vb, 0}, {vb, 1}, {vc, 0}, {vc, 1}}});
+// 3332: one armour set with one set of each cross group, four ways.
+constexpr 模板 k3332[4] = {
+    做模板({vd, va, ve, va, vf, ve, vd, vf, vf, vd, ve}, {{{va, 0}, {vd, 0}, {vd, 1}, {ve, 0}, {ve, 1}, {vf, 0}, {vf, 1}}}),
+    做模板({va, va, ve, va, vf, ve, vd, vf, vf, vd, ve}, {{{va, 0}, {vd, 0}, {va, 1}, {ve, 0}, {ve, 1}, {vf, 0}, {vf, 1}}}),
+    做模板({vd, va, va, va, vf, ve, vd, vf, vf, vd, ve}, {{{va, 0}, {vd, 0}, {vd, 1}, {ve, 0}, {va, 1}, {vf, 0}, {vf, 1}}}),
+    做模板({vd, va, ve, va, va, ve, vd, vf, vf, vd, ve}, {{{va, 0}, {vd, 0}, {vd, 1}, {ve, 0}, {ve, 1}, {vf, 0}, {va, 1}}}),
+};
+// 3233: two armour sets, g on two of the five armour slots (in walk order).
+constexpr 模板 做3233(int x, int y) {
+  std::array<std::int8_t, 11> slots{va, va, va, va, va, vb, vb, vb, vc, vc, vc};
+  slots[x] = vg;
+  slots[y] = vg;
+  return 做模板(slots, {{{va, 0}, {va, 1}, {vg, 0}, {vb, 0}, {vb, 1}, {vc, 0}, {vc, 1}}});
+}
+constexpr 模板 k3233[10] = {做3233(3, 4), 做3233(2, 4), 做3233(1, 4), 做3233(0, 4), 做3233(2, 3),
+                            做3233(1, 3), 做3233(0, 3), 做3233(1, 2), 做3233(0, 2), 做3233(0, 1)};
 
 }  // namespace
 
@@ -59,93 +90,85 @@ bool 走法::取(std::vector<候选>& out, std::size_t want) {
 void 走法::图案(std::vector<候选>& out, std::size_t want) {
   const auto& L = d_.有效;
   const auto& T = L.套装表;
-  const auto& A = L.有效总套装列表[0];
-  const auto& B = L.有效总套装列表[1];
-  const auto& C = L.有效总套装列表[2];
-  const auto& D = L.有效总套装列表[3];
-  const auto& E = L.有效总套装列表[4];
-  const auto& F = L.有效总套装列表[5];
   const auto& W = L.有效武器列表;
-  const std::int64_t na = static_cast<std::int64_t>(A.size()), nb = static_cast<std::int64_t>(B.size()),
-                     nc = static_cast<std::int64_t>(C.size()), nd = static_cast<std::int64_t>(D.size()),
-                     ne = static_cast<std::int64_t>(E.size()), nf = static_cast<std::int64_t>(F.size());
   const std::int64_t nw = static_cast<std::int64_t>(W.size());
   const std::int16_t 无标记 = d_.拥有百变怪 ? 标记空 : 标记无;
   const int sections = d_.mode_index == 1 ? 3 : 2;
-  const std::int64_t count[3] = {na * nb * nc, na * nd * ne * nf * 4, na * nb * nc * na * 10};
+  // The loops of each section, outermost first: the set lists and the shape count last.
+  using 列表 = const std::vector<std::int16_t>*;
+  const auto& G = L.有效总套装列表;
+  const std::array<std::array<列表, 4>, 3> lists = {{{&G[0], &G[1], &G[2], nullptr},
+                                                     {&G[0], &G[3], &G[4], &G[5]},
+                                                     {&G[0], &G[1], &G[2], &G[0]}}};
+  const std::array<std::size_t, 3> shapes = {1, 4, 10};
 
   装备组 outfit{};
   std::array<std::int16_t, 标签上限> labels{};
   while (out.size() < want) {
-    if (段_ >= sections) {
-      done_ = true;
-      return;
-    }
-    if (n_ >= count[段_]) {
-      ++段_;
-      n_ = 0;
-      continue;
-    }
-    const std::int64_t n = n_++;
-    图案槽 p;
-    图案标签 lab;
-    if (段_ == 0) {  // 533: a a a a a b b b c c c
-      const auto a = A[n / (nb * nc)], b = B[n / nc % nb], c = C[n % nc];
-      p = {a, a, a, a, a, b, b, b, c, c, c};
-      lab = {{{a, 0}, {a, 1}, {a, 2}, {b, 0}, {b, 1}, {c, 0}, {c, 1}}};
-    } else if (段_ == 1) {  // 3332: one armour set with one set of each cross group, four ways
-      const std::int64_t m = n / 4;
-      const auto a = A[m / (nd * ne * nf)], dd = D[m / (ne * nf) % nd], e = E[m / nf % ne], f = F[m % nf];
-      switch (n % 4) {
-        case 0:
-          p = {dd, a, e, a, f, e, dd, f, f, dd, e};
-          lab = {{{a, 0}, {dd, 0}, {dd, 1}, {e, 0}, {e, 1}, {f, 0}, {f, 1}}};
-          break;
-        case 1:
-          p = {a, a, e, a, f, e, dd, f, f, dd, e};
-          lab = {{{a, 0}, {dd, 0}, {a, 1}, {e, 0}, {e, 1}, {f, 0}, {f, 1}}};
-          break;
-        case 2:
-          p = {dd, a, a, a, f, e, dd, f, f, dd, e};
-          lab = {{{a, 0}, {dd, 0}, {dd, 1}, {e, 0}, {a, 1}, {f, 0}, {f, 1}}};
-          break;
-        default:
-          p = {dd, a, e, a, a, e, dd, f, f, dd, e};
-          lab = {{{a, 0}, {dd, 0}, {dd, 1}, {e, 0}, {e, 1}, {f, 0}, {a, 1}}};
-          break;
+    if (!段中_) {
+      if (段_ >= sections) {
+        done_ = true;
+        return;
       }
-    } else {  // 3233: two armour sets, g on two of the five armour slots
-      const std::int64_t m = n / 10;
-      const auto a = A[m / (nb * nc * na)], b = B[m / (nc * na) % nb], c = C[m / na % nc], g = A[m % na];
-      if (g == a) continue;
-      const auto& gs = g槽[n % 10];
-      p = {a, a, a, a, a, b, b, b, c, c, c};
-      p[gs[0]] = g;
-      p[gs[1]] = g;
-      lab = {{{a, 0}, {a, 1}, {g, 0}, {b, 0}, {b, 1}, {c, 0}, {c, 1}}};
+      // Enter the section: every digit at 0, or skip it when one of its lists is empty.
+      位_.fill(0);
+      bool empty = false;
+      for (const 列表 l : lists[段_]) empty = empty || (l != nullptr && l->empty());
+      if (empty) {
+        ++段_;
+        continue;
+      }
+      段中_ = true;
     }
+    // The current pattern, then the odometer moves on (innermost digit: the shape).
+    const auto& ls = lists[段_];
+    std::array<std::int16_t, 变量数> v{};
+    const 模板* t;
+    if (段_ == 0) {
+      v[va] = (*ls[0])[位_[0]], v[vb] = (*ls[1])[位_[1]], v[vc] = (*ls[2])[位_[2]];
+      t = &k533;
+    } else if (段_ == 1) {
+      v[va] = (*ls[0])[位_[0]], v[vd] = (*ls[1])[位_[1]], v[ve] = (*ls[2])[位_[2]], v[vf] = (*ls[3])[位_[3]];
+      t = &k3332[位_[4]];
+    } else {
+      v[va] = (*ls[0])[位_[0]], v[vb] = (*ls[1])[位_[1]], v[vc] = (*ls[2])[位_[2]], v[vg] = (*ls[3])[位_[3]];
+      t = &k3233[位_[4]];
+    }
+    const bool same = 段_ == 2 && v[vg] == v[va];
+    [&] {
+      if (++位_[4] < shapes[段_]) return;
+      位_[4] = 0;
+      for (int k = 3; k >= 0; --k) {
+        if (ls[k] == nullptr) continue;
+        if (++位_[k] < ls[k]->size()) return;
+        位_[k] = 0;
+      }
+      段中_ = false;  // the section is done
+      ++段_;
+    }();
+    if (same) continue;  // 3233 needs a second armour set
 
     // The pattern over the mythic slots -1, 0, 5, 8, on slot bits: which slots have a piece and
     // which a marked one, the epic pieces everywhere and then the mythic one in slot k.
     std::uint16_t 有 = 0, 选 = 0;
-    for (int x = 0; x < 11; ++x) {
-      const 套装槽位& b = 槽位_[p[x]];
-      const std::uint16_t bit = static_cast<std::uint16_t>(1u << x);
-      有 |= b.有史诗 & bit;
-      选 |= b.选史诗 & bit;
+    for (int u = 0; u < t->用到数; ++u) {
+      const std::int8_t var = t->用到[u];
+      const 套装槽位& b = 槽位_[v[var]];
+      有 |= b.有史诗 & t->掩码[var];
+      选 |= b.选史诗 & t->掩码[var];
     }
     bool resolved = false;
     for (int k : {-1, 0, 5, 8}) {
       std::uint16_t have = 有, own = 选;
       if (k >= 0) {
-        const 套装槽位& b = 槽位_[p[k]];
+        const 套装槽位& b = 槽位_[v[t->槽[k]]];
         const std::uint16_t bit = static_cast<std::uint16_t>(1u << k);
         have = static_cast<std::uint16_t>((have & ~bit) | (b.有神话 & bit));
         own = static_cast<std::uint16_t>((own & ~bit) | (b.选神话 & bit));
       }
       if (have != 全部槽位) {
         const int x = std::countr_zero(static_cast<unsigned>(全部槽位 & ~have));
-        throw 查找错误("套装映射 has no " + T[p[x]].名称 + (x == k ? "-神话-" : "-史诗-") + 部位列表[x]);
+        throw 查找错误("套装映射 has no " + T[v[t->槽[x]]].名称 + (x == k ? "-神话-" : "-史诗-") + 部位列表[x]);
       }
       // Every piece marked, or the wildcard standing in for the one unmarked piece (never a
       // mythic, never one of the sets it cannot replace).
@@ -154,8 +177,9 @@ void 走法::图案(std::vector<候选>& out, std::size_t want) {
       if (missing != 0) {
         if (无标记 != 标记空 || (missing & (missing - 1)) != 0) continue;
         const int x = std::countr_zero(static_cast<unsigned>(missing));
-        if (x == k || !T[p[x]].可替换) continue;
-        marker = T[p[x]].史诗[x];
+        const 有效套装& s = T[v[t->槽[x]]];
+        if (x == k || !s.可替换) continue;
+        marker = s.史诗[x];
       }
       if (idx_ + nw < d_.start_index) {  // every weapon of this outfit lies before the range
         idx_ += nw;
@@ -163,14 +187,18 @@ void 走法::图案(std::vector<候选>& out, std::size_t want) {
       }
       if (!resolved) {
         for (int i = 0; i < 7; ++i) {
-          const 有效套装& s = T[lab[i].套装];
-          labels[i] = s.标签[lab[i].档];
+          const 有效套装& s = T[v[t->标签[i][0]]];
+          const int tier = t->标签[i][1];
+          labels[i] = s.标签[tier];
           if (labels[i] < 0)
-            throw 查找错误("套装序号 has no " + s.名称 + (lab[i].档 == 0 ? "[2]" : lab[i].档 == 1 ? "[3]" : "[5]"));
+            throw 查找错误("套装序号 has no " + s.名称 + (tier == 0 ? "[2]" : tier == 1 ? "[3]" : "[5]"));
         }
         resolved = true;
       }
-      for (int x = 0; x < 11; ++x) outfit[x] = x == k ? T[p[x]].神话[x] : T[p[x]].史诗[x];
+      for (int x = 0; x < 11; ++x) {
+        const 有效套装& s = T[v[t->槽[x]]];
+        outfit[x] = x == k ? s.神话[x] : s.史诗[x];
+      }
       for (std::int64_t w = 0; w < nw; ++w) {
         ++idx_;
         if (idx_ < d_.start_index) continue;
