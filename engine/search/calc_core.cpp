@@ -64,6 +64,7 @@ struct 任务组::项 {
   // Read without the lock to choose whom to help.
   std::atomic<bool> 可取{true};
   std::atomic<std::int64_t> 剩余{0};  // running-index positions left, roughly
+  std::atomic<int> 在做{0};           // workers evaluating its blocks now
   std::atomic<std::int64_t> 评估数{0};
 
   // Under m: true once, when the last row of the task is on the queue.
@@ -156,6 +157,11 @@ void 任务组::释放(项& t, int blocks, bool failed, bool cancelled) {
 
 void 任务组::做(项& t, 评估者& e) {
   const CalcData& d = *t.d;
+  struct 在做计数 {
+    std::atomic<int>& n;
+    explicit 在做计数(std::atomic<int>& c) : n(c) { n.fetch_add(1, std::memory_order_relaxed); }
+    ~在做计数() { n.fetch_sub(1, std::memory_order_relaxed); }
+  } busy(t.在做);
   int pending = 0;  // evaluated blocks whose rows may still wait in e.rows
   结果队列* queue = d.minheap_queue.get();
   auto send = [&] {
@@ -225,15 +231,18 @@ void 任务组::做(项& t, 评估者& e) {
   }
 }
 
+// The task with the most left per worker already on it: a task's walk feeds only so many
+// evaluators, so idle workers spread over the tasks instead of queueing at one lock.
 任务组::项* 任务组::最需要帮助() {
   项* best = nullptr;
-  std::int64_t most = 0;
+  double most = 0;
   for (auto& t : 项_) {
     if (!t->可取.load()) continue;
-    const std::int64_t left = t->剩余.load(std::memory_order_relaxed);
-    if (best == nullptr || left > most) {
+    const double share = static_cast<double>(t->剩余.load(std::memory_order_relaxed)) /
+                         (1 + t->在做.load(std::memory_order_relaxed));
+    if (best == nullptr || share > most) {
       best = t.get();
-      most = left;
+      most = share;
     }
   }
   return best;

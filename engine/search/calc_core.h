@@ -103,26 +103,42 @@ struct 单件状态 {
   std::array<std::int16_t, 11> 套装{};  // set id per slot, -1 for none
   std::array<std::uint8_t, 11> 神话{};
   int 种类数 = 11;
+  int 末层 = 10;  // levels after it hold -1 in 套装
+  // The kinds of the first 已计层 levels, kept level by level as the filter moves, so a call
+  // counts its kinds in constant time instead of comparing every earlier level with every other.
+  int 已计层 = 0;
+  std::array<std::int16_t, 11> 已计套装{};  // the set id counted for each level
+  std::array<std::uint8_t, 12> 前缀种类{};  // kinds among levels 0 .. i-1
+  std::vector<std::uint8_t> 件数;          // per set id: pieces among the counted levels
+
+  // 件数 must hold every set id counted.
+  void 计入(int lv, std::int16_t s) {
+    已计套装[lv] = s;
+    std::uint8_t kinds = 前缀种类[lv];
+    if (s >= 0 && 件数[static_cast<std::size_t>(s)]++ == 0) ++kinds;
+    前缀种类[lv + 1] = kinds;
+    已计层 = lv + 1;
+  }
+  void 退出() {
+    const std::int16_t s = 已计套装[--已计层];
+    if (s >= 0) --件数[s];
+  }
 };
 
-inline bool 筛选(std::int16_t n, int lv, 单件状态& st, const CalcData& d) {
+[[gnu::always_inline]] inline bool 筛选(std::int16_t n, int lv, 单件状态& st, const CalcData& d) {
   const int x = 单件顺序[lv];
+  if (st.件数.size() < d.有效.套装表.size()) st.件数.resize(d.有效.套装表.size(), 0);
   st.outfit[x] = n;
   // Later levels hold stale entries; they count as none.
-  for (int j = lv + 1; j < 11; ++j) st.套装[单件顺序[j]] = -1;
+  for (int j = lv + 1; j <= st.末层; ++j) st.套装[单件顺序[j]] = -1;
+  st.末层 = lv;
   st.套装[x] = d.套装号[n];
-  int count = 0;
-  for (int j = 0; j <= lv; ++j) {
-    const std::int16_t s = st.套装[单件顺序[j]];
-    if (s < 0) continue;
-    bool seen = false;
-    for (int i = 0; i < j; ++i)
-      if (st.套装[单件顺序[i]] == s) {
-        seen = true;
-        break;
-      }
-    if (!seen) ++count;
-  }
+  // The kinds of levels 0 .. lv: those counted before this level, as the state holds them, and
+  // this level's set when it is a new one.
+  while (st.已计层 > lv) st.退出();
+  while (st.已计层 < lv) st.计入(st.已计层, st.套装[单件顺序[st.已计层]]);
+  st.计入(lv, st.套装[x]);
+  const int count = st.前缀种类[lv + 1];
   if (count > st.种类数) return true;
   if (x == 10) st.种类数 = std::max(std::min(st.种类数, count), 4);
   if (x == 0 || x == 5 || x == 8) {

@@ -60,7 +60,10 @@ constexpr 模板 k3233[10] = {做3233(3, 4), 做3233(2, 4), 做3233(1, 4), 做32
 走法::走法(const CalcData& d) : d_(d) {
   st_.outfit.fill(-1);
   st_.套装.fill(-1);
-  if (d.mode_index == 2) return;
+  if (d.mode_index == 2) {
+    st_.件数.assign(d.有效.套装表.size(), 0);
+    return;
+  }
   const std::int64_t nsel = static_cast<std::int64_t>(d.装备选择状态.size());
   auto marked = [&](std::int16_t item) { return item >= 0 && item < nsel && d.装备选择状态[item] == 1; };
   for (const 有效套装& s : d.有效.套装表) {
@@ -230,6 +233,28 @@ void 走法::单件(std::vector<候选>& out, std::size_t want) {
       }
       ++pos_[--lv_];
       continue;
+    }
+    // Pieces the filter would turn down for their kinds are passed over here without it: a
+    // turned-down piece leaves nothing behind that the next call of the filter keeps. With as
+    // many kinds before this level as the limit allows, only pieces of those kinds (or of none)
+    // can pass; with more, none can.
+    if (st_.已计层 >= lv_) {
+      while (st_.已计层 > lv_) st_.退出();
+      const int before = st_.前缀种类[lv_];
+      if (before > st_.种类数) {
+        pos_[lv_] = list.size();
+        continue;
+      }
+      if (before == st_.种类数) {
+        std::size_t p = pos_[lv_];
+        while (p < list.size()) {
+          const std::int16_t s = d_.套装号[list[p]];
+          if (s < 0 || st_.件数[static_cast<std::size_t>(s)] > 0) break;
+          ++p;
+        }
+        pos_[lv_] = p;
+        if (p == list.size()) continue;
+      }
     }
     const std::int16_t n = list[pos_[lv_]];
     if (筛选(n, lv_, st_, d_)) {

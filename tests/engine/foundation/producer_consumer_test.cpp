@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <set>
+#include <thread>
 
 #include "support.h"
 
@@ -151,6 +153,17 @@ TEST(WorkerPool, ProgramPoolHasOneNamedWorkerPerLogicalProcessor) {
             lines.end());
   EXPECT_EQ(每个工作线程应处理的任务数, 4);
   EXPECT_EQ(批量传回的结果数, 100);
+  // The program's pool outlives this test: hold every worker in a task at once, so that each has
+  // written its start line before the capture gives the logger its sinks back.
+  std::atomic<int> inside{0};
+  for (int i = 0; i < 工作线程数; ++i)
+    pool.queue()->put(task(1, [&inside] {
+      ++inside;
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (inside.load() < 工作线程数 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    }));
+  pool.queue()->join();
+  EXPECT_EQ(inside.load(), 工作线程数);
 }
 
 }  // namespace
