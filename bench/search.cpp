@@ -1,14 +1,17 @@
-// A whole 套装模式 calculation for 极诣剑影 with every grouped-set item and the job's weapons
-// marked, on one worker and on all: outfits evaluated per second.
+// Whole calculations for 极诣剑影, on one worker and on all, in outfits evaluated per second:
+// 套装模式 with every grouped-set item and the job's weapons marked, and 单件模式 on the shipped
+// defaults (the single-piece walk's kind limit makes its outfit count depend on the partition).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "catalogue/装备.h"
 #include "common/logging.h"
 #include "model/职业.h"
 #include "search/producer_consumer.h"
 #include "search/计算.h"
+#include "settings/设置文件.h"
 #include "settings/设置模型.h"
 #include "settings/输入收集.h"
 
@@ -39,7 +42,26 @@ namespace {
   return in;
 }
 
-void 套装模式(benchmark::State& state) {
+// The shipped defaults of 极诣剑影, loaded as the window loads them, in single-piece mode.
+计算输入 默认单件请求(int processes) {
+  const 职业定义* job = 查找职业("极诣剑影");
+  if (job == nullptr) throw std::runtime_error("job 极诣剑影 is not defined");
+  const 装备目录& cat = 目录();
+  const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path() / "ResourceFiles" / "极诣剑影" / "reset";
+  auto model = 设置::初始模型(*job, cat);
+  设置::载入配置(model, *job, cat, folder);
+  计算输入 in;
+  in.角色属性A = job->新记录();
+  设置::输入属性(model, in.角色属性A);
+  in.应用的辟邪玉列表 = 设置::应用的辟邪玉列表(model);
+  in.装备选择状态 = model.装备选择状态;
+  in.拥有百变怪 = model.百变怪选项;
+  in.mode_index = 2;
+  in.进程数 = processes;
+  return in;
+}
+
+void 整个计算(benchmark::State& state, 计算输入 (*请求)(int)) {
   const int processes = state.range(0) == 0 ? 工作线程数 : static_cast<int>(state.range(0));
   初始化工作进程();
   std::int64_t evaluated = 0;
@@ -79,6 +101,10 @@ void 堆接收(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(堆接收);
+void 套装模式(benchmark::State& state) { 整个计算(state, &请求); }
+void 单件模式(benchmark::State& state) { 整个计算(state, &默认单件请求); }
+
 BENCHMARK(套装模式)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(单件模式)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 BENCHMARK_MAIN();

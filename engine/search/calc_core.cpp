@@ -6,6 +6,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include "catalogue/装备.h"
@@ -109,7 +110,14 @@ bool 任务组::取块(项& t, 评估者& e) {
   std::exception_ptr error;
   bool ack = false, failed = false, walked = false;
   {
-    std::lock_guard lk(t.m);
+    // A block is taken in microseconds: wait for a busy walk by retrying a while before sleeping
+    // on the lock, since a woken sleeper would leave the walk idle longer than the taking lasts.
+    std::unique_lock lk(t.m, std::try_to_lock);
+    for (int i = 0; !lk.owns_lock() && i < 200; ++i) {
+      std::this_thread::yield();
+      lk.try_lock();
+    }
+    if (!lk.owns_lock()) lk.lock();
     if (t.走尽) return false;
     if (已请求取消(*t.d)) {
       t.取消 = t.走尽 = true;

@@ -25,6 +25,16 @@ void WorkQueue::put(任务 t) {
   has_task_.notify_one();
 }
 
+void WorkQueue::put_all(std::vector<任务> ts) {
+  {
+    std::lock_guard lock(mutex_);
+    if (closed_) return;  // as put: dropped, never counted
+    for (auto& t : ts) tasks_.push_back(std::move(t));
+    unfinished_ += ts.size();
+  }
+  has_task_.notify_all();
+}
+
 std::optional<任务> WorkQueue::get() {
   std::unique_lock lock(mutex_);
   has_task_.wait(lock, [&] { return closed_ || !tasks_.empty(); });

@@ -37,6 +37,9 @@ struct BrokenPipeError : std::runtime_error {
 class WorkQueue {
  public:
   void put(任务 t);
+  // Puts every task at once and wakes the workers after: a worker woken by the first task cannot
+  // take the core of the thread still queueing the others.
+  void put_all(std::vector<任务> ts);
   // Waits for the next task; nullopt once the queue is closed (then the worker ends).
   std::optional<任务> get();
   // Acknowledges one task taken with get().

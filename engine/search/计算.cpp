@@ -235,10 +235,12 @@ class 驱动 {
       if (walked) tp.走完.store(true);
       st->确认(tp);
     });
+    std::vector<任务> tasks;
     for (int i = 0; i < n; ++i) {
       auto ticket = std::shared_ptr<任务票>(new 任务票{group, i});
-      producer(*q, 任务{s_->calc_index, [group, ticket, i]() { group->运行(i); }});
+      tasks.push_back(任务{s_->calc_index, [group, ticket, i]() { group->运行(i); }});
     }
+    producer(*q, std::move(tasks));
     ticket_wait();
     finished_ = true;
     {
@@ -262,16 +264,20 @@ class 驱动 {
                 format_time(std::chrono::duration<double>(Clock::now() - s_->start).count()));
   }
 
-  void producer(WorkQueue& q, 任务 t) {
-    q.put(std::move(t));
-    const int produced = ++produced_;
-    {
-      std::lock_guard lk(生产锁());
-      producer_data.produced_count = produced;
+  // Queues the tasks in one step, then logs each as queued.
+  void producer(WorkQueue& q, std::vector<任务> tasks) {
+    const std::size_t n = tasks.size();
+    q.put_all(std::move(tasks));
+    for (std::size_t i = 0; i < n; ++i) {
+      const int produced = ++produced_;
+      {
+        std::lock_guard lk(生产锁());
+        producer_data.produced_count = produced;
+      }
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "%3d", produced);
+      OSTWYN_INFO("producer put {}th work into work queue", buf);
     }
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%3d", produced);
-    OSTWYN_INFO("producer put {}th work into work queue", buf);
   }
 
   void ticket_wait() {

@@ -134,12 +134,42 @@ std::set<std::string> thread_names() {
   return names;
 }
 
+TEST(WorkerPool, PutAllQueuesEveryTaskOnceAndAClosedQueueDropsThem) {
+  auto queue = std::make_shared<WorkQueue>();
+  std::atomic<int> runs{0};
+  {
+    WorkerPool pool(queue, 4);
+    std::vector<任务> batch;
+    for (int i = 0; i < 50; ++i) batch.push_back(task(1, [&runs] { ++runs; }));
+    queue->put_all(std::move(batch));
+    queue->join();
+    EXPECT_EQ(runs.load(), 50);
+  }
+  std::vector<任务> late;
+  late.push_back(task(1, [&runs] { ++runs; }));
+  queue->put_all(std::move(late));  // closed with the pool: nothing is counted or run
+  EXPECT_EQ(queue->pending(), 0u);
+  queue->join();
+  EXPECT_EQ(runs.load(), 50);
+}
+
 TEST(WorkerPool, ProgramPoolHasOneNamedWorkerPerLogicalProcessor) {
   LogCapture capture;
   WorkerPool& pool = 初始化工作进程();
   EXPECT_EQ(&pool, &初始化工作进程());  // started once
   EXPECT_EQ(工作线程数, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
   ASSERT_EQ(static_cast<int>(pool.names().size()), 工作线程数);
+  // Hold every worker in a task at once: then each has written its start line, and none writes
+  // while the capture is read or gives the logger its sinks back (the pool outlives this test).
+  std::atomic<int> inside{0};
+  for (int i = 0; i < 工作线程数; ++i)
+    pool.queue()->put(task(1, [&inside] {
+      ++inside;
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (inside.load() < 工作线程数 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    }));
+  pool.queue()->join();
+  EXPECT_EQ(inside.load(), 工作线程数);
   const auto running = thread_names();
   for (int i = 1; i <= 工作线程数; ++i) {
     const std::string name = "worker#" + std::to_string(i);
@@ -153,17 +183,6 @@ TEST(WorkerPool, ProgramPoolHasOneNamedWorkerPerLogicalProcessor) {
             lines.end());
   EXPECT_EQ(每个工作线程应处理的任务数, 4);
   EXPECT_EQ(批量传回的结果数, 100);
-  // The program's pool outlives this test: hold every worker in a task at once, so that each has
-  // written its start line before the capture gives the logger its sinks back.
-  std::atomic<int> inside{0};
-  for (int i = 0; i < 工作线程数; ++i)
-    pool.queue()->put(task(1, [&inside] {
-      ++inside;
-      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-      while (inside.load() < 工作线程数 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
-    }));
-  pool.queue()->join();
-  EXPECT_EQ(inside.load(), 工作线程数);
 }
 
 }  // namespace
