@@ -210,6 +210,7 @@ void 走完(const CalcData& d, Sink&& sink) {
   }
 }
 
+// The two walks by their names; both walk the task's own mode (d.mode_index).
 template <class Sink>
 void calc_speed_and_set_mode(CalcData& d, Sink&& sink) {
   走完(d, sink);

@@ -42,9 +42,9 @@ void 结果队列::raise_floor(double v) {
 }
 
 void 结果队列::recycle(std::deque<std::vector<结果行>>& batches) {
+  std::lock_guard<std::mutex> lk(m_);
   // Enough for the batches in flight between two drains; the rest is released.
   const std::size_t keep = std::max<std::size_t>(threshold_, 64) * 2;
-  std::lock_guard<std::mutex> lk(m_);
   for (auto& b : batches) {
     if (spare_.size() >= keep) break;
     b.clear();
