@@ -136,7 +136,7 @@ struct 单件状态 {
   // The kinds of levels 0 .. lv: those counted before this level, as the state holds them, and
   // this level's set when it is a new one.
   while (st.已计层 > lv) st.退出();
-  while (st.已计层 < lv) st.计入(st.已计层, st.套装[单件顺序[st.已计层]]);
+  for (int j = std::max(st.已计层, 0); j < lv; ++j) st.计入(j, st.套装[单件顺序[j]]);
   st.计入(lv, st.套装[x]);
   const int count = st.前缀种类[lv + 1];
   if (count > st.种类数) return true;
