@@ -221,7 +221,6 @@ void calc_single_mode(CalcData& d, Sink&& sink) {
   走完(d, sink);
 }
 
-
 // --- evaluation -------------------------------------------------------------------------------
 
 // One outfit on `work` (a scratch record overwritten with a copy of the prepared one): dress,
@@ -229,11 +228,12 @@ void calc_single_mode(CalcData& d, Sink&& sink) {
 void calc_damage(const 候选& c, const CalcData& d, 角色属性& work, 结果行& out);
 
 // The tasks of one calculation as its workers see them. A worker walks and evaluates its own task
-// to the end, then takes blocks of the tasks that still have outfits left, so a slow or late
-// worker does not hold the calculation up. A task's walk stays one sequence under its lock (the
-// outfits, running index and kind limit of a lone walk); only the evaluation of its blocks is
-// shared. Rows leave in batches of 批量传回的结果数, each evaluator sending its short rest when it
-// leaves a task, and a task is acknowledged once, when its last row is on the result queue.
+// to the end, then takes blocks of the task with the most left per worker already on it, so a
+// slow or late worker does not hold the calculation up. A task's walk stays one sequence under
+// its lock (the outfits, running index and kind limit of a lone walk); only the evaluation of its
+// blocks is shared. A batch stands for 批量传回的结果数 evaluated outfits, its rows below the result
+// queue's floor travelling as a count; each evaluator sends its short rest when it leaves a task,
+// and a task is acknowledged once, when its last row is on the result queue.
 class 任务组 {
  public:
   // The acknowledgement of task i: whether it failed, whether its walk reached its end (not
