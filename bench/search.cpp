@@ -19,46 +19,51 @@ using namespace ostwyn;
 
 namespace {
 
-计算输入 请求(int processes) {
+const 职业定义& 极诣剑影() {
   const 职业定义* job = 查找职业("极诣剑影");
   if (job == nullptr) throw std::runtime_error("job 极诣剑影 is not defined");
-  const 装备目录& cat = 目录();
+  return *job;
+}
+
+// The request as the window prepares it from a settings model.
+计算输入 从模型(const 职业定义& job, 设置::设置模型& model, int mode, int processes) {
   计算输入 in;
-  // The record as a new user's window prepares it.
-  auto model = 设置::初始模型(*job, cat);
-  in.角色属性A = job->新记录();
-  in.角色属性A.装备库 = &cat;
+  in.角色属性A = job.新记录();
+  in.角色属性A.装备库 = &目录();
   设置::输入属性(model, in.角色属性A);
+  in.应用的辟邪玉列表 = 设置::应用的辟邪玉列表(model);
+  in.装备选择状态 = model.装备选择状态;
+  in.拥有百变怪 = model.百变怪选项;
+  in.mode_index = mode;
+  in.进程数 = processes;
+  return in;
+}
+
+// A new user's settings with every grouped-set item and the job's weapons marked, 套装模式.
+计算输入 请求(int processes) {
+  const 职业定义& job = 极诣剑影();
+  const 装备目录& cat = 目录();
+  auto model = 设置::初始模型(job, cat);
+  计算输入 in = 从模型(job, model, 1, processes);
   in.装备选择状态.assign(cat.装备列表.size(), 0);
   for (const auto& e : cat.装备列表) {
     const bool grouped = std::find(cat.所有套装列表.begin(), cat.所有套装列表.end(), e.所属套装) !=
                          cat.所有套装列表.end();
     const bool weapon = e.部位 == 11 && e.模式 == 0 &&
-                        std::find(job->武器选项.begin(), job->武器选项.end(), e.类型) != job->武器选项.end();
+                        std::find(job.武器选项.begin(), job.武器选项.end(), e.类型) != job.武器选项.end();
     if ((grouped && e.模式 == 0) || weapon) in.装备选择状态[e.位置] = 1;
   }
-  in.mode_index = 1;
-  in.进程数 = processes;
   return in;
 }
 
 // The shipped defaults of 极诣剑影, loaded as the window loads them, in single-piece mode.
 计算输入 默认单件请求(int processes) {
-  const 职业定义* job = 查找职业("极诣剑影");
-  if (job == nullptr) throw std::runtime_error("job 极诣剑影 is not defined");
+  const 职业定义& job = 极诣剑影();
   const 装备目录& cat = 目录();
   const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path() / "ResourceFiles" / "极诣剑影" / "reset";
-  auto model = 设置::初始模型(*job, cat);
-  设置::载入配置(model, *job, cat, folder);
-  计算输入 in;
-  in.角色属性A = job->新记录();
-  设置::输入属性(model, in.角色属性A);
-  in.应用的辟邪玉列表 = 设置::应用的辟邪玉列表(model);
-  in.装备选择状态 = model.装备选择状态;
-  in.拥有百变怪 = model.百变怪选项;
-  in.mode_index = 2;
-  in.进程数 = processes;
-  return in;
+  auto model = 设置::初始模型(job, cat);
+  设置::载入配置(model, job, cat, folder);
+  return 从模型(job, model, 2, processes);
 }
 
 void 整个计算(benchmark::State& state, 计算输入 (*请求)(int)) {

@@ -68,12 +68,16 @@ struct 任务组::项 {
   std::atomic<int> 在做{0};           // workers evaluating its blocks now
   std::atomic<std::int64_t> 评估数{0};
 
-  // Under m: true once, when the last row of the task is on the queue.
-  bool 该确认() {
+  // Under m: whether the acknowledgement is due (once, when the last row of the task is on the
+  // queue), with what it reports.
+  struct 确认 {
+    bool due = false, failed = false, walked = false;
+  };
+  确认 该确认() {
     if (走尽) 可取.store(false);
-    if (!走尽 || 未刷块 > 0 || 已确认) return false;
+    if (!走尽 || 未刷块 > 0 || 已确认) return {};
     已确认 = true;
-    return true;
+    return {true, 失败, !失败 && !取消};
   }
 };
 
@@ -108,7 +112,7 @@ bool 任务组::批满(const 评估者& e) {
 bool 任务组::取块(项& t, 评估者& e) {
   e.block.clear();
   std::exception_ptr error;
-  bool ack = false, failed = false, walked = false;
+  项::确认 ack;
   {
     // A block is taken in microseconds: wait for a busy walk by retrying a while before sleeping
     // on the lock, since a woken sleeper would leave the walk idle longer than the taking lasts.
@@ -141,26 +145,22 @@ bool 任务组::取块(项& t, 评估者& e) {
       }
     }
     ack = t.该确认();
-    failed = t.失败;
-    walked = !t.失败 && !t.取消;
   }
-  if (ack) done_(t.i, failed, walked);
+  if (ack.due) done_(t.i, ack.failed, ack.walked);
   if (error) std::rethrow_exception(error);
   return !e.block.empty();
 }
 
 void 任务组::释放(项& t, int blocks, bool failed, bool cancelled) {
-  bool ack = false, f = false, walked = false;
+  项::确认 ack;
   {
     std::lock_guard lk(t.m);
     t.未刷块 -= blocks;
     if (failed) t.失败 = t.走尽 = true;
     if (cancelled) t.取消 = t.走尽 = true;
     ack = t.该确认();
-    f = t.失败;
-    walked = !t.失败 && !t.取消;
   }
-  if (ack) done_(t.i, f, walked);
+  if (ack.due) done_(t.i, ack.failed, ack.walked);
 }
 
 void 任务组::做(项& t, 评估者& e) {
@@ -272,33 +272,26 @@ void 任务组::运行(int i) {
 
 void 任务组::放弃(int i) {
   项& t = *项_.at(static_cast<std::size_t>(i));
-  bool ack = false;
+  项::确认 ack;
   {
     std::lock_guard lk(t.m);
     if (t.开始 || t.已确认) return;
     t.失败 = t.走尽 = true;
     ack = t.该确认();
   }
-  if (ack) done_(t.i, true, false);
+  if (ack.due) done_(t.i, ack.failed, ack.walked);
 }
 
 void calc_core(CalcData& d) {
   d.evaluated = 0;
-  d.已取消 = false;
-  bool walked = false;
-  任务组 g({std::shared_ptr<CalcData>(&d, [](CalcData*) {})},
-           [&](int, bool, bool w) { walked = w; });
-  auto finish = [&] {
-    d.evaluated = g.项_[0]->评估数.load();
-    d.已取消 = !walked && 已请求取消(d);
-  };
+  任务组 g({std::shared_ptr<CalcData>(&d, [](CalcData*) {})}, [](int, bool, bool) {});
   try {
     g.运行(0);
   } catch (...) {
-    finish();
+    d.evaluated = g.项_[0]->评估数.load();
     throw;
   }
-  finish();
+  d.evaluated = g.项_[0]->评估数.load();
 }
 
 }  // namespace ostwyn

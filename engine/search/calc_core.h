@@ -70,9 +70,8 @@ struct CalcData {
   // "智慧产物" and unmarked items) and whether it is mythic.
   std::vector<std::int16_t> 套装号;
   std::vector<std::uint8_t> 是神话;
-  // Outcome of calc_core.
+  // Outcome of calc_core: the outfits it evaluated.
   std::int64_t evaluated = 0;
-  bool 已取消 = false;
 };
 
 void pre_calc_needed_data(CalcData& d);

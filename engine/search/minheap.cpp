@@ -7,12 +7,17 @@
 
 namespace ostwyn {
 
+std::function<void()> 结果队列::入队(std::vector<结果行>&& batch, std::int64_t skipped) {
+  q_.push_back(std::move(batch));
+  skipped_ += skipped;
+  return threshold_ > 0 && q_.size() == threshold_ ? notify_ : nullptr;
+}
+
 void 结果队列::put(std::vector<结果行>&& batch) {
   std::function<void()> notify;
   {
     std::lock_guard<std::mutex> lk(m_);
-    q_.push_back(std::move(batch));
-    if (threshold_ > 0 && q_.size() == threshold_) notify = notify_;
+    notify = 入队(std::move(batch), 0);
   }
   if (notify) notify();
 }
@@ -22,9 +27,7 @@ std::vector<结果行> 结果队列::put_and_renew(std::vector<结果行>&& batc
   std::function<void()> notify;
   {
     std::lock_guard<std::mutex> lk(m_);
-    q_.push_back(std::move(batch));
-    skipped_ += skipped;
-    if (threshold_ > 0 && q_.size() == threshold_) notify = notify_;
+    notify = 入队(std::move(batch), skipped);
     if (!spare_.empty()) {
       next = std::move(spare_.back());
       spare_.pop_back();

@@ -52,6 +52,8 @@ class 结果队列 {
   std::vector<std::vector<结果行>> spare_;
   std::size_t threshold_ = 0;
   std::function<void()> notify_;
+  // Under m_: queues a batch; the backlog notice to call (outside the lock) when it is due.
+  std::function<void()> 入队(std::vector<结果行>&& batch, std::int64_t skipped);
 };
 
 // Keeps the `length` greatest rows. Once full, a row costs one comparison with the smallest kept
