@@ -13,6 +13,7 @@
 #include "catalogue/装备.h"
 #include "command.h"
 #include "common/format_time.h"
+#include "options.h"
 #include "search/计算.h"
 #include "settings/输入收集.h"
 #include "settings_common.h"
@@ -21,67 +22,26 @@ namespace ostwyn::cli {
 namespace {
 
 const char* const kUsage =
-    "calc <职业名称> [--settings DIR] [--mode 0|1|2] [--processes N] [--mythic-ranking] [--json]";
+    "calc <职业名称> [--settings DIR] [--mode 0|1|2] [--processes N] [--mythic-ranking] "
+    "[--input 名称=值]... [--json]";
 
 std::atomic<bool> g_cancel{false};
 extern "C" void on_sigint(int) { g_cancel.store(true); }
 
-bool parse_int(const std::string& s, int lo, int hi, int& out) {
-  if (s.empty() || s.size() > 6) return false;
-  int v = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-  }
-  if (v < lo || v > hi) return false;
-  out = v;
-  return true;
-}
-
-int usage_error(const std::string& what) {
-  std::cerr << what << " (用法: ostwyn-cli " << kUsage << ")\n";
-  return 2;
-}
-
 int run(const std::vector<std::string>& args) {
-  std::string name;
-  std::optional<std::string> dir;
-  std::optional<int> mode, processes;
-  bool mythic = false, json = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](const char* opt) -> std::optional<std::string> {
-      if (i + 1 >= args.size()) return std::nullopt;
-      (void)opt;
-      return args[++i];
-    };
-    if (a == "--settings") {
-      dir = value("--settings");
-      if (!dir) return usage_error("--settings 缺少文件夹");
-    } else if (a == "--mode") {
-      auto v = value("--mode");
-      int m = 0;
-      if (!v || !parse_int(*v, 0, 2, m)) return usage_error("--mode 须为 0、1 或 2");
-      mode = m;
-    } else if (a == "--processes") {
-      auto v = value("--processes");
-      int n = 0;
-      if (!v || !parse_int(*v, 1, 4096, n)) return usage_error("--processes 须为正整数");
-      processes = n;
-    } else if (a == "--mythic-ranking") {
-      mythic = true;
-    } else if (a == "--json") {
-      json = true;
-    } else if (name.empty() && !a.starts_with("--")) {
-      name = a;
-    } else {
-      return usage_error("无法识别的参数: " + a);
-    }
-  }
-  if (name.empty()) return usage_error("缺少职业名称");
+  const auto o = 解析选项(
+      args,
+      {{"--settings", "--mode", "--processes", "--mythic-ranking", "--json", "--input"}, kUsage});
+  if (!o) return 2;
+  const std::string& name = o->职业;
+  const auto& dir = o->settings;
+  const auto& mode = o->mode;
+  const auto& processes = o->processes;
+  const bool mythic = o->mythic, json = o->json;
 
   职业设置 s;
   if (!载入职业设置(name, dir, s)) return 2;
+  if (!应用输入(o->inputs, s.m, *s.job)) return 2;
   if (mode) s.m.计算模式选择 = *mode;
   if (mythic) s.m.神话排名选项 = true;
 

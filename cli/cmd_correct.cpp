@@ -11,6 +11,7 @@
 #include "catalogue/装备.h"
 #include "command.h"
 #include "common/text.h"
+#include "options.h"
 #include "settings/一键修正.h"
 #include "settings/设置文件.h"
 #include "settings_common.h"
@@ -19,7 +20,8 @@ namespace ostwyn::cli {
 namespace {
 namespace fs = std::filesystem;
 
-const char* const kUsage = "correct <职业名称> [--settings DIR] --town 力智,三攻,属强 [--write]";
+const char* const kUsage =
+    "correct <职业名称> [--settings DIR] --town 力智,三攻,属强 [--input 名称=值]... [--write]";
 
 int usage_error(const std::string& what) {
   std::cerr << what << " (用法: ostwyn-cli " << kUsage << ")\n";
@@ -34,23 +36,12 @@ void print_row(const std::array<std::string, 6>& row) {
 }
 
 int run(const std::vector<std::string>& args) {
-  std::string name;
-  std::optional<std::string> dir, town;
-  bool write = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--settings" || a == "--town") {
-      if (i + 1 >= args.size()) return usage_error(a + " 缺少参数");
-      (a == "--settings" ? dir : town) = args[++i];
-    } else if (a == "--write") {
-      write = true;
-    } else if (name.empty() && !a.starts_with("--")) {
-      name = a;
-    } else {
-      return usage_error("无法识别的参数: " + a);
-    }
-  }
-  if (name.empty()) return usage_error("缺少职业名称");
+  const auto o = 解析选项(args, {{"--settings", "--town", "--write", "--input"}, kUsage});
+  if (!o) return 2;
+  const std::string& name = o->职业;
+  const auto& dir = o->settings;
+  const auto& town = o->town;
+  const bool write = o->write;
   if (!town) return usage_error("缺少 --town");
   const auto targets = 分割(*town);
   if (targets.size() != 3)
@@ -59,6 +50,9 @@ int run(const std::vector<std::string>& args) {
 
   职业设置 s;
   if (!载入职业设置(name, dir, s)) return 2;
+  // --input holds for this run only: what --write stores is the folder's own inputs.
+  const auto 原输入 = std::make_pair(s.m.扩展, s.m.扩展文本);
+  if (!应用输入(o->inputs, s.m, *s.job)) return 2;
   for (int i = 0; i < 3; ++i) s.m.一键站街设置输入[i] = targets[i];
 
   设置::修正结果 r;
@@ -84,6 +78,8 @@ int run(const std::vector<std::string>& args) {
     std::cerr << "无法创建设置文件夹: " << out.string() << " (" << ec.message() << ")\n";
     return 1;
   }
+  s.m.扩展 = 原输入.first;
+  s.m.扩展文本 = 原输入.second;
   const auto failed = 设置::保存配置(s.m, *s.job, 目录(), out);
   for (const auto& f : failed) std::cerr << "写入失败: " << f.文件 << " (" << f.原因 << ")\n";
   if (!failed.empty()) return 1;

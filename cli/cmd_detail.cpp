@@ -10,6 +10,7 @@
 #include "common/rounding.h"
 #include "common/text.h"
 #include "model/装备函数.h"
+#include "options.h"
 #include "settings/自选计算.h"
 #include "settings/详细计算.h"
 #include "settings/输入收集.h"
@@ -18,12 +19,8 @@
 namespace ostwyn::cli {
 namespace {
 
-const char* const kUsage = "detail <职业名称> [--settings DIR] [--outfit NAME,…(12)] [--json]";
-
-int usage_error(const std::string& what) {
-  std::cerr << what << " (用法: ostwyn-cli " << kUsage << ")\n";
-  return 2;
-}
+const char* const kUsage =
+    "detail <职业名称> [--settings DIR] [--outfit NAME,…(12)] [--input 名称=值]... [--json]";
 
 // The twelve names as positions; on a bad outfit prints the problem and returns false.
 bool parse_outfit(const std::string& text, const 职业定义& job, const 装备目录& cat,
@@ -60,26 +57,16 @@ bool parse_outfit(const std::string& text, const 职业定义& job, const 装备
 long long whole(double v) { return static_cast<long long>(v); }
 
 int run(const std::vector<std::string>& args) {
-  std::string name;
-  std::optional<std::string> dir, outfit;
-  bool json = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--settings" || a == "--outfit") {
-      if (i + 1 >= args.size()) return usage_error(a + " 缺少参数");
-      (a == "--settings" ? dir : outfit) = args[++i];
-    } else if (a == "--json") {
-      json = true;
-    } else if (name.empty() && !a.starts_with("--")) {
-      name = a;
-    } else {
-      return usage_error("无法识别的参数: " + a);
-    }
-  }
-  if (name.empty()) return usage_error("缺少职业名称");
+  const auto o = 解析选项(args, {{"--settings", "--outfit", "--json", "--input"}, kUsage});
+  if (!o) return 2;
+  const std::string& name = o->职业;
+  const auto& dir = o->settings;
+  const auto& outfit = o->outfit;
+  const bool json = o->json;
 
   职业设置 s;
   if (!载入职业设置(name, dir, s)) return 2;
+  if (!应用输入(o->inputs, s.m, *s.job)) return 2;
   const 装备目录& cat = 目录();
   std::array<std::int16_t, 部位数> items{};
   if (outfit) {

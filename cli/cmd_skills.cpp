@@ -86,6 +86,36 @@ int run(const std::vector<std::string>& args) {
   if (json) {
     nlohmann::ordered_json out;
     out["职业名称"] = job->职业名称;
+    out["武器选项"] = job->武器选项;
+    out["伤害类型选择"] = job->伤害类型选择;
+    out["防具类型"] = job->防具类型;
+    out["防具精通属性"] = job->防具精通属性;
+    out["主BUFF"] = job->主BUFF;
+    out["基础力量"] = job->基础力量;
+    out["基础智力"] = job->基础智力;
+    out["远古记忆"] = job->远古记忆 != -1;
+    out["刀魂之卡赞"] = job->刀魂之卡赞 != -1;
+    out["三觉有伤害"] = job->三觉有伤害;
+    auto& inputs = out["职业输入"] = nlohmann::ordered_json::array();
+    for (const auto& in : job->窗口输入列表) {
+      nlohmann::ordered_json e{{"名称", in.名称}};
+      switch (in.kind) {
+        case 窗口输入::种类::列表:
+          e["类型"] = "列表";
+          e["选项"] = in.选项;
+          e["默认"] = in.选项[in.初始];
+          break;
+        case 窗口输入::种类::复选框:
+          e["类型"] = "复选框";
+          e["默认"] = in.初始 != 0 ? "1" : "0";
+          break;
+        case 窗口输入::种类::行编辑:
+          e["类型"] = "行编辑";
+          e["默认"] = in.初始文本;
+          break;
+      }
+      inputs.push_back(std::move(e));
+    }
     out["一觉序号"] = job->一觉序号;
     out["二觉序号"] = job->二觉序号;
     out["三觉序号"] = job->三觉序号;

@@ -1,9 +1,13 @@
 #include "窗口工厂.h"
 
-#include "jobs/极诣剑影.h"
+#include "model/职业.h"
+#include "职业窗口.h"
 
 namespace ostwyn::gui {
 namespace {
+
+// Jobs whose window has behaviour beyond its declaration's inputs: {"黑暗武士", 构造<黑暗武士>}.
+std::map<std::string, 窗口构造> 专用窗口() { return {}; }
 
 std::vector<std::unique_ptr<QWidget>>& windows() {
   static std::vector<std::unique_ptr<QWidget>> w;
@@ -13,10 +17,16 @@ std::vector<std::unique_ptr<QWidget>>& windows() {
 }  // namespace
 
 std::map<std::string, 窗口构造>& 窗口类表() {
-  // One entry per calculator-window class, keyed by the class name of the registry.
-  static std::map<std::string, 窗口构造> table = {
-      {"极诣剑影", 构造<极诣剑影>},
-  };
+  // One entry per calculator-window class, keyed by the class name of the registry: every
+  // defined job opens the window its declaration describes; a job with a window class of its
+  // own (gui/jobs/) is listed in 专用窗口 and replaces that entry.
+  static std::map<std::string, 窗口构造> table = [] {
+    std::map<std::string, 窗口构造> t;
+    for (const std::string& name : 已定义职业())
+      t[name] = [name]() -> std::unique_ptr<QWidget> { return std::make_unique<职业窗口>(name); };
+    for (auto& [name, make] : 专用窗口()) t[name] = make;
+    return t;
+  }();
   return table;
 }
 

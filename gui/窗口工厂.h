@@ -2,8 +2,8 @@
 // From a registry class name to the calculator window it opens, and the rule that at most one
 // calculator window is open at a time.
 //
-// Adding a job window is one line in the table of 窗口工厂.cpp:
-//     {"极诣剑魂", 构造<极诣剑魂窗口>},
+// Every defined job opens its declared window (职业窗口); a job with a window class of its own
+// adds one line to 专用窗口 in 窗口工厂.cpp: {"黑暗武士", 构造<黑暗武士>}.
 // A calculator window's 关闭窗口 is its close(): its close handler saves its settings.
 #include <QWidget>
 #include <functional>

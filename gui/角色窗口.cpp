@@ -150,6 +150,7 @@ void 角色窗口::界面() {
   页3();
   页4();
   页5();
+  职业输入界面();
   stacked_layout = new QStackedLayout(main_frame);
   stacked_layout->setContentsMargins(0, 0, 0, 0);
   for (QWidget* page : {main_frame1, main_frame2, main_frame3, main_frame4, main_frame5})
@@ -195,7 +196,49 @@ void 角色窗口::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-void 角色窗口::登记扩展控件(QComboBox* box) { 扩展控件.push_back(box); }
+void 角色窗口::职业输入界面() {
+  // The free column left of the talisman and rune inputs, top down.
+  int y = 300;
+  for (const 窗口输入& in : job->窗口输入列表) {
+    const int w = in.w > 0 ? in.w : 130, h = in.h > 0 ? in.h : 20;
+    const int x = in.x >= 0 ? in.x : 315;
+    const int top = in.x >= 0 ? in.y : y;
+    if (in.x < 0) y += h + 5;
+    QWidget* widget = nullptr;
+    switch (in.kind) {
+      case 窗口输入::种类::列表: {
+        auto* box = new MyQComboBox(main_frame2);
+        for (const auto& item : in.选项) box->addItem(q(item));
+        box->setCurrentIndex(in.初始);
+        widget = box;
+        break;
+      }
+      case 窗口输入::种类::复选框: {
+        auto* box = new QCheckBox(q(in.名称), main_frame2);
+        box->setStyleSheet(复选框样式);
+        box->setChecked(in.初始 != 0);
+        widget = box;
+        break;
+      }
+      case 窗口输入::种类::行编辑: {
+        // A label on the left half, the text on the right.
+        控件::标签(main_frame2, q(in.名称), x, top, w / 2, h, 标签样式);
+        auto* edit = new QLineEdit(q(in.初始文本), main_frame2);
+        edit->setStyleSheet(输入框样式);
+        edit->setAlignment(Qt::AlignCenter);
+        widget = edit;
+        break;
+      }
+    }
+    widget->setObjectName(q(in.名称));
+    if (in.kind == 窗口输入::种类::行编辑)
+      widget->setGeometry(x + w / 2, top, w - w / 2, h);
+    else
+      widget->setGeometry(x, top, w, h);
+    if (!in.提示.empty()) widget->setToolTip(q(in.提示));
+    扩展控件.push_back(widget);
+  }
+}
 
 void 角色窗口::显示消息(const std::vector<设置::消息>& boxes) {
   for (const auto& [title, text] : boxes) 消息框::信息(this, q(title), q(text));
@@ -275,7 +318,16 @@ void 角色窗口::控件写入模型() {
   m.时间输入 = idx(时间输入);
   m.特色选项 = 特色选项->isChecked();
   m.扩展.resize(扩展控件.size());
-  for (std::size_t i = 0; i < 扩展控件.size(); ++i) m.扩展[i] = idx(扩展控件[i]);
+  m.扩展文本.resize(扩展控件.size());
+  for (std::size_t i = 0; i < 扩展控件.size(); ++i) {
+    QWidget* c = 扩展控件[i];
+    if (auto* box = qobject_cast<QComboBox*>(c))
+      m.扩展[i] = idx(box);
+    else if (auto* check = qobject_cast<QCheckBox*>(c))
+      m.扩展[i] = check->isChecked() ? 1 : 0;
+    else if (auto* edit = qobject_cast<QLineEdit*>(c))
+      m.扩展文本[i] = text(edit);
+  }
 
   m.属性设置输入.resize(属性设置输入.size());
   for (std::size_t c = 0; c < 属性设置输入.size(); ++c) {
@@ -336,8 +388,16 @@ void 角色窗口::模型写入控件() {
   set_idx(刀魂之卡赞, m.刀魂之卡赞);
   set_idx(时间输入, m.时间输入);
   set_check(特色选项, m.特色选项);
-  for (std::size_t i = 0; i < 扩展控件.size(); ++i)
-    set_idx(扩展控件[i], i < m.扩展.size() ? m.扩展[i] : 0);
+  for (std::size_t i = 0; i < 扩展控件.size(); ++i) {
+    QWidget* c = 扩展控件[i];
+    const int v = i < m.扩展.size() ? m.扩展[i] : 0;
+    if (auto* box = qobject_cast<QComboBox*>(c))
+      set_idx(box, v);
+    else if (auto* check = qobject_cast<QCheckBox*>(c))
+      set_check(check, v != 0);
+    else if (auto* edit = qobject_cast<QLineEdit*>(c))
+      set_text(edit, i < m.扩展文本.size() ? m.扩展文本[i] : std::string());
+  }
 
   for (std::size_t c = 0; c < 属性设置输入.size() && c < m.属性设置输入.size(); ++c)
     for (std::size_t r = 0; r < 属性设置输入[c].size() && r < m.属性设置输入[c].size(); ++r)

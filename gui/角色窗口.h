@@ -194,8 +194,9 @@ class 角色窗口 : public QWidget {
   MyQComboBox *远古记忆 = nullptr, *刀魂之卡赞 = nullptr, *时间输入 = nullptr;
   QCheckBox* 特色选项 = nullptr;
   QPushButton* 计算按钮2 = nullptr;
-  // Controls a job adds, in the order of its extension inputs (设置::扩展输入).
-  std::vector<QComboBox*> 扩展控件;
+  // The job's own inputs (职业定义::窗口输入列表, same order): a MyQComboBox, QCheckBox or
+  // QLineEdit each, built by 职业输入界面.
+  std::vector<QWidget*> 扩展控件;
 
   // Page 3.
   std::vector<std::vector<QLineEdit*>> 属性设置输入;  // by column, each by row
@@ -233,8 +234,8 @@ class 角色窗口 : public QWidget {
   // Runs the construction sequence; the job class's constructor ends with it.
   void 构造();
   void closeEvent(QCloseEvent* e) override;
-  // Registers a job's extension control for the model's 扩展 value of the same order.
-  void 登记扩展控件(QComboBox* box);
+  // Builds the job's declared inputs on the skill page (the end of 界面).
+  void 职业输入界面();
   // Shows the engine's boxes in order.
   void 显示消息(const std::vector<设置::消息>& boxes);
 

@@ -28,12 +28,17 @@ namespace ostwyn::jobs {
 
 std::vector<技能定义> 按编号收集(std::vector<std::pair<int, 技能定义>> numbered) {
   std::map<int, 技能定义> by;
-  for (auto& [n, d] : numbered) by.insert_or_assign(n, std::move(d));
+  for (auto& [n, d] : numbered) {
+    if (by.count(n)) throw 定义错误("技能编号 " + std::to_string(n) + " 重复（" + d.名称 + "）");
+    by.emplace(n, std::move(d));
+  }
   std::vector<技能定义> out;
-  for (int n = 0;; ++n) {
-    auto it = by.find(n);
-    if (it == by.end()) break;
-    out.push_back(std::move(it->second));
+  for (auto& [n, d] : by) {
+    // A numbering slip would silently drop every later skill: refuse it at load.
+    if (n != static_cast<int>(out.size()))
+      throw 定义错误("技能编号缺少 " + std::to_string(out.size()) + "（下一个是 " +
+                     std::to_string(n) + " " + d.名称 + "）");
+    out.push_back(std::move(d));
   }
   return out;
 }

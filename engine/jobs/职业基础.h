@@ -1,4 +1,16 @@
 #pragma once
+// A job module is one file engine/jobs/职业/<职业名称>.cpp that defines its builder with
+//
+//   职业模块(极诣剑影) { 职业定义 job; ...; job.完成(...); return job; }
+//
+// The build lists every file of that folder, so adding a job is adding its file; the builder's
+// name is derived from the file name, which is the job identifier.
+#define 职业模块(名)                    \
+  namespace ostwyn::jobs {              \
+  ::ostwyn::职业定义 建立_##名();        \
+  }                                     \
+  auto ::ostwyn::jobs::建立_##名()->::ostwyn::职业定义
+
 // Building blocks of the job files, so that a job reads like its skill table: a chaining skill
 // builder, linear passives, cooldown passives, the third-awakening passive and job-level active
 // bases whose effective cooldown carries a weapon factor.
@@ -99,8 +111,8 @@ class 技能构造 {
   技能定义 d_;
 };
 
-// The skill list of numbered skill types: numbers 0, 1, 2, ... in order, stopping at the first
-// missing number (types numbered after a gap are never used). A repeated number keeps the last.
+// The skill list of numbered skill types: numbers 0, 1, 2, ... in order. A gap or a repeated
+// number is a definition error: a slip there would silently drop every later skill.
 std::vector<技能定义> 按编号收集(std::vector<std::pair<int, 技能定义>> numbered);
 
 // --- passives ---
@@ -169,6 +181,7 @@ template <const auto& T>
       (武器因子表<T> = 武器因子数组(std::data(T), std::size(T)), true);
   技能构造 b(主动技能(), 名称, 所在等级, 等级上限, 基础等级);
   b.定义().等效CD = &武器因子CD<T>;
+  b.定义().武器因子 = &武器因子表<T>;
   return b;
 }
 

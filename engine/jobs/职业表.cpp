@@ -1,4 +1,5 @@
-// The explicit job table: listing every builder here keeps each job file in the static library.
+// The job table: every module of engine/jobs/职业/, listed by the build, so that each job file is
+// kept in the static library and a new job needs no edit elsewhere.
 #include "jobs/职业表.h"
 
 #include <memory>
@@ -13,7 +14,9 @@ struct 表项 {
   职业定义 (*建立)();
 };
 constexpr 表项 kJobs[] = {
-    {"极诣剑影", &jobs::建立极诣剑影},
+#define 职业项(名) {#名, &jobs::建立_##名},
+#include "jobs/职业清单.inc"
+#undef 职业项
 };
 
 struct 职业库 {

@@ -105,7 +105,7 @@ void CD倍率计算(角色属性& r) {
   const 伤害目标 all(r, v);
   摘要::逐位(v.冷却位(), [&](int p) {
     const 技能定义& d = r.定义(p);
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 目标列表数; ++k) {
       const 目标列表& t = d.冷却关联技能[k];
       if (t.kind == 目标列表::种类::无) continue;
       作用于目标<&技能状态::CD>(r, all, p, 目标{&t, -1}, d.CD缩减倍率[k], true);
@@ -128,7 +128,7 @@ void 被动倍率计算(角色属性& r) {
   const 伤害目标 all(r, v);
   摘要::逐位(m, [&](int p) {
     const 技能定义& d = r.定义(p);
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 目标列表数; ++k) {
       const 目标 t = 加成目标(r, p, k);
       if (t.无()) continue;
       作用于目标<&技能状态::被动倍率>(r, all, p, t, d.加成倍率[k], false);

@@ -16,6 +16,12 @@ struct 角色属性;
 struct 技能定义;
 struct 技能状态;
 
+// Target lists per skill (关联技能 … 关联技能5 with 加成倍率 … 加成倍率5; the cooldown lists alike).
+// Most skills use one; 死灵术士's 黑魔法书 uses five.
+inline constexpr int 目标列表数 = 5;
+// Weapon types of 武器类型列表 (装备函数.h): the size of a per-weapon factor table.
+inline constexpr int 武器类型数 = 37;
+
 // Hooks returning a factor (加成倍率 1-3, CD缩减倍率 1-3, the attack-display multipliers). They see
 // the whole record (some jobs read job fields), the definition and the skill's own state, and the
 // weapon type index (see 武器类型列表 in 装备函数.h).
@@ -85,10 +91,10 @@ struct 技能定义 {
   // Starting values of the mutable part (基础/成长/攻击次数 ..., CD, 恢复, 倍率, 被动倍率, ...).
   技能状态 初值;
 
-  std::array<目标列表, 3> 关联技能{};      // targets of 加成倍率, 加成倍率2, 加成倍率3
-  std::array<目标列表, 3> 冷却关联技能{};  // targets of CD缩减倍率 1-3
-  std::array<倍率钩子, 3> 加成倍率{};
-  std::array<倍率钩子, 3> CD缩减倍率{};
+  std::array<目标列表, 目标列表数> 关联技能{};      // targets of 加成倍率 … 加成倍率5
+  std::array<目标列表, 目标列表数> 冷却关联技能{};  // targets of CD缩减倍率 1-5
+  std::array<倍率钩子, 目标列表数> 加成倍率{};
+  std::array<倍率钩子, 目标列表数> CD缩减倍率{};
   倍率钩子 物理攻击力倍率 = nullptr;
   倍率钩子 魔法攻击力倍率 = nullptr;
   倍率钩子 独立攻击力倍率 = nullptr;
@@ -96,11 +102,17 @@ struct 技能定义 {
   护石钩子 装备护石 = nullptr;
   数值钩子 等效百分比 = nullptr;  // nullptr: the shared computation
   数值钩子 等效CD = nullptr;      // nullptr: the shared computation (or the job base's)
+  // The job base's weapon cooldown factors by weapon index (NaN: no entry), for the load check
+  // that every weapon of the job is covered; nullptr for skills without such a base.
+  const std::array<double, 武器类型数>* 武器因子 = nullptr;
 
   // Free numbers and tables for generic hooks and job overrides (a passive's a + b × 等级,
   // per-level tables indexed by 等级, weapon factors keyed by weapon index, ...).
-  std::array<double, 6> 参数{};
+  std::array<double, 8> 参数{};
   std::vector<double> 表, 表2, 表3;
+  // Starting values of the job's per-skill numbers beyond 技能状态 (职业定义::每技能附加数 of
+  // them; missing entries start at 0), e.g. the poison components of the poison jobs.
+  std::vector<double> 附加初值;
 };
 
 // "主动技能" and "被动技能": definitions with the defaults of the two record kinds.

@@ -40,6 +40,10 @@ namespace ostwyn {
   r.职业字段 = 职业字段默认;
   r.技能数 = static_cast<std::uint8_t>(技能列表.size());
   for (std::size_t i = 0; i < 技能列表.size(); ++i) r.技能栏[i] = 技能列表[i].初值;
+  r.附加值数 = static_cast<std::uint16_t>(技能列表.size() * 每技能附加数);
+  for (std::size_t i = 0; i < 技能列表.size(); ++i)
+    for (std::size_t j = 0; j < 技能列表[i].附加初值.size(); ++j)
+      r.附加值[i * 每技能附加数 + j] = 技能列表[i].附加初值[j];
   填写技能摘要(r);
   return r;
 }

@@ -5,45 +5,11 @@
 #include <algorithm>
 
 #include "common/interning.h"
-#include "common/logging.h"
+#include "model/角色属性.h"
 #include "model/技能摘要.h"
 
 namespace ostwyn {
 namespace {
-
-// Jobs whose awakening positions the walk gets wrong; -1 keeps the walk for that one.
-struct 觉醒固定 {
-  std::string_view 职业;
-  int 一觉, 二觉, 三觉;
-};
-constexpr 觉醒固定 kAwakenings[] = {
-    {"复仇者", 12, 19, 22},   {"归元街霸女", 15, 22, 27}, {"极诣阿修罗", 15, 26, 29},
-    {"缔造者", 16, 16, 19},   {"战斗法师", 12, -1, -1},   {"永生者", 11, -1, -1},
-    {"极诣剑魂", -1, 21, -1}, {"毒神绝", -1, 22, -1},     {"黑暗武士", 0, -1, -1},
-};
-
-// Rune rules: learned levels lo..hi, level 50 excluded unless said, and a name some jobs drop.
-struct 符文规则 {
-  int lo = 20, hi = 80;
-  bool 排除50 = true;
-  std::string_view 排除名称;
-};
-符文规则 符文规则之(std::string_view job) {
-  if (job == "大将军" || job == "忍者" || job == "极诣弹药专家男" || job == "芙蕾雅")
-    return {20, 80, true, "爆裂弹"};
-  if (job == "战斗神思者") return {20, 75, true, {}};
-  if (job == "缔造者") return {1, 75, false, {}};
-  return {};
-}
-
-// The damage jobs whose level-100 skill deals damage.
-constexpr std::string_view kDamagingThirdAwakening[] = {
-    "垂迹驱魔师",   "复仇者",         "归元散打男",     "归元柔道家男", "归元气功师女",
-    "归元气功师男", "归元街霸女",     "战斗垂迹圣骑士", "极诣剑影",     "极诣剑魂",
-    "极诣契魔者",   "极诣弹药专家男", "极诣暗殿骑士",   "极诣机械师男", "极诣枪炮师男",
-    "极诣流浪武士", "极诣漫游枪手男", "极诣狂战士",     "极诣阿修罗",   "极诣驭剑士",
-    "极诣鬼泣",     "蓝拳圣使",
-};
 
 void 解析(目标列表& t, const std::unordered_map<std::string, int>& index) {
   // A one-name list "所有" or "无" is that form, not a list of names.
@@ -67,11 +33,6 @@ void 解析(目标列表& t, const std::unordered_map<std::string, int>& index) 
   }
 }
 
-bool 三觉有伤害职业(std::string_view 职业名称) {
-  return std::find(std::begin(kDamagingThirdAwakening), std::end(kDamagingThirdAwakening),
-                   职业名称) != std::end(kDamagingThirdAwakening);
-}
-
 }  // namespace
 
 int 职业定义::查找(std::string_view name) const {
@@ -93,29 +54,67 @@ void 职业定义::完成(const 完成选项& opt) {
     名号位置[id] = static_cast<std::int16_t>(p);
   }
 
+  if (n > 最大技能数)
+    throw 定义错误("职业定义错误：" + 职业名称 + " 有 " + std::to_string(n) + " 个技能，超过上限 " +
+                   std::to_string(最大技能数));
+  auto 失败 = [&](const std::string& skill, const std::string& what) {
+    throw 定义错误("职业定义错误：" + 职业名称 + (skill.empty() ? "" : " 的技能「" + skill + "」") +
+                   what);
+  };
   for (auto& d : 技能列表) {
+    if (d.名称.empty()) 失败("", "有未命名的技能");
     for (auto& t : d.关联技能) 解析(t, 技能序号);
     for (auto& t : d.冷却关联技能) 解析(t, 技能序号);
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 目标列表数; ++k) {
+      const std::string no = k == 0 ? "" : std::to_string(k + 1);
       if (!d.关联技能[k].未知名称.empty())
-        OSTWYN_WARN("{}：技能 {} 的关联技能{} 含未知名称 {}", 职业名称, d.名称, k + 1,
-                    d.关联技能[k].未知名称);
+        失败(d.名称, "的关联技能" + no + "含未知技能「" + d.关联技能[k].未知名称 + "」");
       if (!d.冷却关联技能[k].未知名称.empty())
-        OSTWYN_WARN("{}：技能 {} 的冷却关联技能{} 含未知名称 {}", 职业名称, d.名称, k + 1,
-                    d.冷却关联技能[k].未知名称);
+        失败(d.名称, "的冷却关联技能" + no + "含未知技能「" + d.冷却关联技能[k].未知名称 + "」");
+      if (d.关联技能[k].kind != 目标列表::种类::无 && !d.加成倍率[k])
+        失败(d.名称, "的关联技能" + no + "没有加成倍率" + no);
+      if (d.冷却关联技能[k].kind != 目标列表::种类::无 && !d.CD缩减倍率[k])
+        失败(d.名称, "的冷却关联技能" + no + "没有CD缩减倍率" + no);
     }
+    if (d.武器因子) {
+      for (std::size_t i = 0; i < 武器选项序号.size(); ++i) {
+        const double f = (*d.武器因子)[武器选项序号[i]];
+        if (f != f) 失败(d.名称, "的武器冷却因子表没有武器类型 " + 武器选项[i]);
+      }
+    }
+    if (d.是否有护石 && d.是否有伤害 && !d.装备护石) 失败(d.名称, "是护石技能却没有护石效果");
+    if (static_cast<int>(d.附加初值.size()) > 每技能附加数)
+      失败(d.名称, "的附加初值多于职业的每技能附加数");
+  }
+  if (每技能附加数 < 0 || 每技能附加数 > 每技能附加上限)
+    失败("", "的每技能附加数 " + std::to_string(每技能附加数) + " 超出 0-" +
+                 std::to_string(每技能附加上限));
+  if (static_cast<int>(职业字段名.size()) > 职业字段数)
+    失败("", "的职业字段多于 " + std::to_string(职业字段数) + " 个");
+  for (std::size_t i = 0; i < 职业字段名.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j)
+      if (职业字段名[i] == 职业字段名[j]) 失败("", "的职业字段「" + 职业字段名[i] + "」重复");
+  for (std::size_t i = 0; i < 窗口输入列表.size(); ++i) {
+    const 窗口输入& in = 窗口输入列表[i];
+    if (in.名称.empty()) 失败("", "有未命名的窗口输入");
+    for (std::size_t j = 0; j < i; ++j)
+      if (窗口输入列表[j].名称 == in.名称) 失败("", "的窗口输入「" + in.名称 + "」重复");
+    if (!in.字段.empty() &&
+        std::find(职业字段名.begin(), 职业字段名.end(), in.字段) == 职业字段名.end())
+      失败("", "的窗口输入「" + in.名称 + "」写入未声明的职业字段「" + in.字段 + "」");
+    if (in.kind == 窗口输入::种类::列表 &&
+        (in.选项.empty() || in.初始 < 0 || in.初始 >= static_cast<int>(in.选项.size())))
+      失败("", "的窗口输入「" + in.名称 + "」的初始项不在选项中");
+    if (in.字段.empty() && !in.应用) 失败("", "的窗口输入「" + in.名称 + "」没有作用");
   }
 
-  // Awakening positions: explicit table first, then the walk (last match wins) for the rest.
-  int fixed[3] = {-1, -1, -1};
-  for (const auto& a : kAwakenings)
-    if (a.职业 == 职业名称) fixed[0] = a.一觉, fixed[1] = a.二觉, fixed[2] = a.三觉;
-  const bool keep[3] = {opt.一觉固定, opt.二觉固定, opt.三觉固定};
+  // Awakening positions: the job's explicit ones, then the walk (last match wins).
+  const int fixed[3] = {opt.一觉, opt.二觉, opt.三觉};
   int* pos[3] = {&一觉序号, &二觉序号, &三觉序号};
   const int levels[3] = {50, 85, 100};
   for (int k = 0; k < 3; ++k) {
-    if (keep[k]) continue;
     if (fixed[k] >= 0) {
+      if (fixed[k] >= n) 失败("", "的觉醒位置 " + std::to_string(fixed[k]) + " 超出技能表");
       *pos[k] = fixed[k];
       continue;
     }
@@ -129,17 +128,14 @@ void 职业定义::完成(const 完成选项& opt) {
     if (d.是否有伤害 && d.是否有护石) 护石选项.push_back(d.名称);
 
   if (!opt.自定符文) {
-    const 符文规则 rule = 符文规则之(职业名称);
     符文选项 = {"无"};
     for (const auto& d : 技能列表) {
-      if (!d.是否有伤害 || d.所在等级 < rule.lo || d.所在等级 > rule.hi) continue;
-      if (rule.排除50 && d.所在等级 == 50) continue;
-      if (!rule.排除名称.empty() && d.名称 == rule.排除名称) continue;
+      if (!d.是否有伤害 || d.所在等级 < opt.符文最低 || d.所在等级 > opt.符文最高) continue;
+      if (opt.符文排除50 && d.所在等级 == 50) continue;
+      if (!opt.符文排除名称.empty() && d.名称 == opt.符文排除名称) continue;
       符文选项.push_back(d.名称);
     }
   }
-
-  if (三觉有伤害职业(职业名称)) 三觉有伤害 = true;
 
   // The learned-level order, from the levels as a record's summary holds them.
   等级序数 = 0;
@@ -151,6 +147,38 @@ void 职业定义::完成(const 完成选项& opt) {
     摘要::等级布局(等级.data(), n, 等级序.data(), 等级起点.data());
     等级序数 = n;
   }
+}
+
+}  // namespace ostwyn
+
+namespace ostwyn {
+
+窗口输入 窗口输入::列表(std::string 名称, std::vector<std::string> 选项, int 初始, std::string 字段) {
+  窗口输入 in;
+  in.名称 = std::move(名称);
+  in.kind = 种类::列表;
+  in.选项 = std::move(选项);
+  in.初始 = 初始;
+  in.字段 = std::move(字段);
+  return in;
+}
+
+窗口输入 窗口输入::复选框(std::string 名称, bool 初始, std::string 字段) {
+  窗口输入 in;
+  in.名称 = std::move(名称);
+  in.kind = 种类::复选框;
+  in.初始 = 初始 ? 1 : 0;
+  in.字段 = std::move(字段);
+  return in;
+}
+
+窗口输入 窗口输入::行编辑(std::string 名称, std::string 初始文本, std::string 字段) {
+  窗口输入 in;
+  in.名称 = std::move(名称);
+  in.kind = 种类::行编辑;
+  in.初始文本 = std::move(初始文本);
+  in.字段 = std::move(字段);
+  return in;
 }
 
 }  // namespace ostwyn

@@ -54,8 +54,60 @@ struct 职业操作 {
   职业操作();  // fills every entry with the shared version
 };
 
-// Number of job-specific record fields a job may use (无式极影剑形态, 流心刺状态, ...).
-inline constexpr int 职业字段数 = 8;
+// Number of job-specific record fields a job may use (无式极影剑形态, 流心刺状态, the bindable
+// skills of 忍者, ...). 忍者 needs 12 check boxes; the largest job so far uses 14.
+inline constexpr int 职业字段数 = 16;
+// Per-skill numbers beyond 技能状态 a job may declare (职业定义::每技能附加数): the poison jobs
+// keep four damage-over-time components of three numbers each.
+inline constexpr int 每技能附加上限 = 12;
+
+// An input a job adds to its window (the form of 极诣剑影's 无式极影剑形态选择, 月蚀's AI期望, 忍者's
+// check boxes, 归元气功师女's BUFF属强). The window builds it, the settings keep its value in
+// job.ini, the command line sets it with --input 名称=值, and input collection applies it.
+struct 窗口输入 {
+  enum class 种类 : std::uint8_t { 列表, 复选框, 行编辑 };
+  std::string 名称;  // key of job.ini and --input; the check box's text, the line edit's label
+  种类 kind = 种类::列表;
+  std::vector<std::string> 选项;  // list items (列表 only)
+  int 初始 = 0;                    // list index or check state at construction
+  std::string 初始文本;            // line edit text at construction
+  // Job field (职业定义::职业字段名) that receives the value: the list index, 0/1, or the typed
+  // number (an empty or invalid text counts as 0). "" for none.
+  std::string 字段;
+  // Further effect on the record being filled, after the field is set (nullptr: none).
+  void (*应用)(角色属性& r, double value) = nullptr;
+  // Place on the skill page; x < 0 takes the next free place of the job column.
+  int x = -1, y = -1, w = 0, h = 0;
+  std::string 提示;  // tooltip
+
+  static 窗口输入 列表(std::string 名称, std::vector<std::string> 选项, int 初始,
+                       std::string 字段);
+  static 窗口输入 复选框(std::string 名称, bool 初始, std::string 字段);
+  static 窗口输入 行编辑(std::string 名称, std::string 初始文本, std::string 字段);
+};
+
+// What a job's shipped reset folder holds beyond the common defaults (tools/defaultsgen). Every
+// part may stay empty; the generator then takes the usual choice of a player of such a job.
+struct 默认设置 {
+  // Skills whose TP is maxed; empty: every damaging skill that has TP.
+  std::vector<std::string> TP技能;
+  // The two talismans; empty: the two talisman skills learned latest.
+  std::string 护石1, 护石2;
+  // Six (skill, rune effect text) pairs; empty: the usual spread over the latest rune skills.
+  std::vector<std::pair<std::string, std::string>> 符文;
+  // The four jade rows by name; empty: skill damage, final damage, main stat, attack.
+  std::vector<std::string> 辟邪玉;
+  std::string 时间 = "20";
+  // Job inputs (窗口输入::名称) and their values, as --input takes them.
+  std::vector<std::pair<std::string, std::string>> 输入;
+  // The stored awakening choice (1 or 2).
+  int 觉醒选择 = 2;
+};
+
+// How the worn weapon's attack counts in the equipment base stats: each attack from its own value
+// and coefficient (the shared rule), or the magical value (with the magical coefficient) for both
+// attacks (极诣剑影), or the physical value for both with the magical coefficient (战斗法师).
+enum class 武器攻击规则 : std::uint8_t { 分别, 魔攻计物攻, 物攻计魔攻 };
 
 struct 职业定义 {
   std::string 职业名称;
@@ -82,6 +134,13 @@ struct 职业定义 {
   int 刀魂之卡赞 = -1;
   std::array<double, 职业字段数> 职业字段默认{};
   std::vector<std::string> 职业字段名;  // names of the used job fields, for tools and messages
+  武器攻击规则 武器攻击 = 武器攻击规则::分别;
+  // Per-skill numbers beyond 技能状态 (at most 每技能附加上限), read through 角色属性::附加.
+  int 每技能附加数 = 0;
+
+  // The window's extra inputs, in the order the window creates them.
+  std::vector<窗口输入> 窗口输入列表;
+  默认设置 默认;
 
   // The level-100 skill deals damage: the awakening link is neutral (factor 1.0) for this job.
   bool 三觉有伤害 = false;
@@ -98,8 +157,17 @@ struct 职业定义 {
   // Derives everything a module declares implicitly: name index (last wins), interned name
   // positions, resolved target lists, and unless fixed explicitly the awakening positions
   // (walk) and the talisman and rune choices. Call once after the skill list is complete.
+  // Throws 定义错误 naming job and skill for what cannot resolve: an unknown target name, more
+  // skills than a record holds, a weapon factor table missing a weapon of 武器选项, a window
+  // input naming no job field, a job field or input declared twice.
   struct 完成选项 {
-    bool 一觉固定 = false, 二觉固定 = false, 三觉固定 = false;
+    // Explicit awakening positions; -1 walks the list (the last skill learned at 50, 85, 100).
+    int 一觉 = -1, 二觉 = -1, 三觉 = -1;
+    // Rune choices: damaging skills learned at 符文最低 … 符文最高, level 50 excluded unless
+    // said, and one name a few jobs drop.
+    int 符文最低 = 20, 符文最高 = 80;
+    bool 符文排除50 = true;
+    std::string 符文排除名称;
     bool 自定符文 = false;  // the module filled 符文选项 itself
   };
   void 完成(const 完成选项& opt);

@@ -24,6 +24,7 @@ const std::array<int, 21> 刀魂之卡赞数据 = {0,   31,  40,  48,  58,  67, 
   std::memcpy(static_cast<void*>(this), static_cast<const void*>(&o),
               static_cast<std::size_t>(head));
   std::copy_n(o.技能栏.begin(), o.技能数, 技能栏.begin());
+  std::copy_n(o.附加值.begin(), o.附加值数, 附加值.begin());
   return *this;
 }
 
@@ -236,55 +237,113 @@ double 站街独立攻击力(const 角色属性& r) {
   return round_decimals(r.独立攻击力 * 显示积(r, 1.0, &技能定义::独立攻击力倍率), 3);
 }
 
+// Every evaluation runs this: each slot's item is looked up once and the five sums are kept in
+// locals. Each sum takes its terms in a fixed order (armour mastery, sub-equipment,
+// amplification, weapon, earring, plain values, the weapon's own), so every figure rounds the
+// same way on every path.
 void 装备基础(角色属性& r) {
   const 装备目录& cat = *r.装备库;
-  const bool 物理 = r.伤害类型 == DamageType::物理百分比 || r.伤害类型 == DamageType::物理固伤;
+  std::array<const 装备*, 部位数> item;
   for (int i = 0; i < 部位数; ++i) {
-    if (r.装备栏[i] < 0) continue;
-    const 装备& e = cat[r.装备栏[i]];
-    const bool 手工 = e.智慧产物;  // crafted pieces get no level-based values
-    const int lv = r.强化等级[i];
+    const int p = r.装备栏[i];
+    item[i] = p < 0 ? nullptr : &cat[p];
+  }
+  const bool 物理 = r.伤害类型 == DamageType::物理百分比 || r.伤害类型 == DamageType::物理固伤;
+  const bool 精通力量 = r.精通力量, 精通智力 = r.精通智力;
+  const int t = r.防具类型;
+  const 武器攻击规则 规则 = r.job->武器攻击;
+  double 力量 = r.力量, 智力 = r.智力;
+  double 物攻 = r.物理攻击力, 魔攻 = r.魔法攻击力, 独立 = r.独立攻击力;
 
-    // 1. Armour mastery plus the armour's own stat of the listed kinds.
-    if (i <= 4 && (r.精通力量 || r.精通智力)) {
-      if (r.防具类型 < 0) throw std::out_of_range("装备基础: the job has no armour type");
-      const double m = 精通计算(e.等级, e.品质, 手工 ? 0 : lv, i);
-      if (r.精通力量) r.力量 += m + e.力量甲[r.防具类型];
-      if (r.精通智力) r.智力 += m + e.智力甲[r.防具类型];
-    }
-    // 2. Sub-equipment and magic stone reinforcement.
-    if ((i == 9 || i == 10) && !手工) {
-      const double x = 左右计算(e.等级, e.品质, lv);
-      r.力量 += x;
-      r.智力 += x;
-    }
-    // 3. Amplification stat.
-    if (r.是否增幅[i] && !手工) {
-      const double x = 增幅计算(e.等级, e.品质, lv);
-      (物理 ? r.力量 : r.智力) += x;
-    }
-    // 4. Weapon reinforcement and forging.
-    if (i == 11 && !手工) {
-      r.物理攻击力 += 武器计算(e.等级, e.品质, lv, r.武器类型, true);
-      r.魔法攻击力 += 武器计算(e.等级, e.品质, lv, r.武器类型, false);
-      r.独立攻击力 += 锻造计算(e.等级, e.品质, r.武器锻造等级);
-    }
-    // 5. Earring reinforcement.
-    if (i == 8 && !手工) {
-      const double x = 耳环计算(e.等级, e.品质, lv);
-      r.物理攻击力 += x;
-      r.魔法攻击力 += x;
-      r.独立攻击力 += x;
-    }
-    // 6. Plain values of accessories, special pieces and the weapon.
-    if (i >= 5) {
-      r.力量 += e.力量;
-      r.智力 += e.智力;
-      r.物理攻击力 += e.物理攻击力;
-      r.魔法攻击力 += e.魔法攻击力;
-      r.独立攻击力 += e.独立攻击力;
+  // 1. Armour mastery plus the armour's own stat of the listed kinds.
+  if (精通力量 || 精通智力) {
+    for (int i = 0; i < 5; ++i) {
+      const 装备* e = item[i];
+      if (!e) continue;
+      if (t < 0) throw std::out_of_range("装备基础: the job has no armour type");
+      const double m = 精通计算(e->等级, e->品质, e->智慧产物 ? 0 : r.强化等级[i], i);
+      if (精通力量) 力量 += m + e->力量甲[t];
+      if (精通智力) 智力 += m + e->智力甲[t];
     }
   }
+  // 2. Sub-equipment and magic stone reinforcement.
+  for (int i = 9; i <= 10; ++i) {
+    const 装备* e = item[i];
+    if (!e || e->智慧产物) continue;
+    const double x = 左右计算(e->等级, e->品质, r.强化等级[i]);
+    力量 += x;
+    智力 += x;
+  }
+  // 3. Amplification. The value depends on level, quality and reinforcement only, and the
+  // pieces of an outfit mostly agree on all three: reuse the previous piece's value when they do.
+  int 前等级 = -1, 前强化 = -1;
+  Quality 前品质 = Quality::普通;
+  double 增幅值 = 0;
+  for (int i = 0; i < 部位数; ++i) {
+    const 装备* e = item[i];
+    if (!e || !r.是否增幅[i] || e->智慧产物) continue;
+    const int lv = r.强化等级[i];
+    if (e->等级 != 前等级 || e->品质 != 前品质 || lv != 前强化) {
+      增幅值 = 增幅计算(e->等级, e->品质, lv);
+      前等级 = e->等级, 前品质 = e->品质, 前强化 = lv;
+    }
+    (物理 ? 力量 : 智力) += 增幅值;
+  }
+  // 4. Weapon reinforcement and forging.
+  const 装备* w = item[11];
+  if (w && !w->智慧产物) {
+    const int lv = r.强化等级[11];
+    if (规则 == 武器攻击规则::分别) {
+      物攻 += 武器计算(w->等级, w->品质, lv, r.武器类型, true);
+      魔攻 += 武器计算(w->等级, w->品质, lv, r.武器类型, false);
+    } else {
+      const double mag = 武器计算(w->等级, w->品质, lv, r.武器类型, false);
+      物攻 += mag;
+      魔攻 += mag;
+    }
+    独立 += 锻造计算(w->等级, w->品质, r.武器锻造等级);
+  }
+  // 5. Earring reinforcement.
+  if (const 装备* e = item[8]; e && !e->智慧产物) {
+    const double x = 耳环计算(e->等级, e->品质, r.强化等级[8]);
+    物攻 += x;
+    魔攻 += x;
+    独立 += x;
+  }
+  // 6. Plain values of accessories and special pieces, then of the weapon.
+  for (int i = 5; i <= 10; ++i) {
+    const 装备* e = item[i];
+    if (!e) continue;
+    力量 += e->力量;
+    智力 += e->智力;
+    物攻 += e->物理攻击力;
+    魔攻 += e->魔法攻击力;
+    独立 += e->独立攻击力;
+  }
+  if (w) {
+    力量 += w->力量;
+    智力 += w->智力;
+    switch (规则) {
+      case 武器攻击规则::分别:
+        物攻 += w->物理攻击力;
+        魔攻 += w->魔法攻击力;
+        break;
+      case 武器攻击规则::魔攻计物攻:
+        物攻 += w->魔法攻击力;
+        魔攻 += w->魔法攻击力;
+        break;
+      case 武器攻击规则::物攻计魔攻:
+        物攻 += w->物理攻击力;
+        魔攻 += w->物理攻击力;
+        break;
+    }
+    独立 += w->独立攻击力;
+  }
+  r.力量 = 力量;
+  r.智力 = 智力;
+  r.物理攻击力 = 物攻;
+  r.魔法攻击力 = 魔攻;
+  r.独立攻击力 = 独立;
 }
 
 void 装备属性计算(角色属性& r) {

@@ -106,7 +106,11 @@ struct 角色属性 {
   bool 摘要有效 = false;
 
   std::uint8_t 技能数 = 0;
+  std::uint16_t 附加值数 = 0;  // used entries of 附加值 (技能数 × the job's 每技能附加数)
   std::array<技能状态, 最大技能数> 技能栏{};
+  // The job's per-skill numbers beyond 技能状态: skill p's j-th is 附加值[p × 每技能附加数 + j].
+  // Last, so that a record copies only the entries its job uses.
+  std::array<double, 最大技能数 * 每技能附加上限> 附加值{};
 
   角色属性() = default;
   // Copies only the used skill states; the record is otherwise a plain value.
@@ -114,6 +118,8 @@ struct 角色属性 {
   角色属性& operator=(const 角色属性& o);
 
   const 技能定义& 定义(int p) const { return job->技能列表[p]; }
+  double& 附加(int p, int j) { return 附加值[p * job->每技能附加数 + j]; }
+  double 附加(int p, int j) const { return 附加值[p * job->每技能附加数 + j]; }
 
   // --- operations (dispatch to the job's replacements, see 职业操作) ---
   void 穿戴装备(const std::array<std::int16_t, 部位数>& 装备, const std::int16_t* 套装, int 套装个数);

@@ -1,5 +1,8 @@
 #include "settings/设置文件.h"
 
+#include <optional>
+#include "settings/职业输入.h"
+
 #include <unistd.h>
 
 #include <atomic>
@@ -349,6 +352,23 @@ void 设置写入前钩子(std::function<bool(const fs::path&)> hook) { 写入�
       OSTWYN_WARN("载入配置 {}: {}", (folder / file).string(), e.what());
     }
   }
+  // The job's own inputs, read after the others; a folder without the file keeps them as built.
+  const fs::path job_file = folder / 职业输入文件;
+  std::error_code ec;
+  if (!job.窗口输入列表.empty() && fs::exists(job_file, ec)) {
+    std::ifstream in(job_file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::optional<std::string> err;
+    if (!in && !in.eof())
+      err = "文件无法读取";
+    else
+      err = 载入职业输入(m, job, text.str());
+    if (err) {
+      rep.失败.push_back({职业输入文件, *err});
+      OSTWYN_WARN("载入配置 {}: {}", job_file.string(), *err);
+    }
+  }
   return rep;
 }
 
@@ -360,7 +380,8 @@ std::vector<文件失败> 保存配置(const 设置模型& m, const 职业定义
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string fn = it->path().filename().string();
     for (const char* name : 文件列表()) {
-      if (fn.rfind(std::string(name) + ".tmp", 0) == 0) {
+      if (fn.rfind(std::string(name) + ".tmp", 0) == 0 ||
+          fn.rfind(std::string(职业输入文件) + ".tmp", 0) == 0) {
         std::error_code rm;
         fs::remove(it->path(), rm);
         break;
@@ -395,6 +416,14 @@ std::vector<文件失败> 保存配置(const 设置模型& m, const 职业定义
     } catch (const std::exception& e) {
       failed.push_back({file, e.what()});
       OSTWYN_WARN("保存配置 {}: {}", (folder / file).string(), e.what());
+    }
+  }
+  if (!job.窗口输入列表.empty()) {
+    try {
+      安全写入(folder / 职业输入文件, 保存职业输入(m, job));
+    } catch (const std::exception& e) {
+      failed.push_back({职业输入文件, e.what()});
+      OSTWYN_WARN("保存配置 {}: {}", (folder / 职业输入文件).string(), e.what());
     }
   }
   return failed;

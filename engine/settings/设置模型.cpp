@@ -281,7 +281,10 @@ bool 可选择(const 职业定义& job, const 装备目录& cat, int item) {
   m.BUFF输入 = 默认BUFF文本(job);
   m.复选框列表.assign(复选框项().size(), 0);
   for (std::size_t c = 0; c < m.复选框列表.size() && c < 7; ++c) m.复选框列表[c] = 1;
-  for (const auto& e : 扩展输入(job)) m.扩展.push_back(e.初始);
+  for (const auto& e : job.窗口输入列表) {
+    m.扩展.push_back(e.初始);
+    m.扩展文本.push_back(e.初始文本);
+  }
   m.属性设置输入.assign(属性列数, {});
   for (int c = 0; c < 16; ++c) m.属性设置输入[c].assign(属性行数, "");
   m.属性设置输入[16].assign(修正输入数, "");

@@ -30,23 +30,6 @@ inline constexpr int 神话选项数 = 140;
 inline constexpr int 自选套装数 = 6;
 inline constexpr int 站街输入数 = 3;
 
-// An input a job adds to its window (e.g. 极诣剑影's 无式极影剑形态选择). A choice holds an index
-// into 选项; a check box holds 0/1 and has no items.
-struct 扩展输入定义 {
-  enum class 种类 : std::uint8_t { 选择, 复选框 };
-  std::string 名称;  // control name, as the job's window calls it
-  种类 kind = 种类::选择;
-  std::vector<std::string> 选项;  // choice items (empty for a check box)
-  int 初始 = 0;                   // index (or 0/1) at construction
-  std::string 字段;  // job field (职业定义::职业字段名) that receives the value, or ""
-  // Further effect on the record passed to input collection, for inputs that are more than a
-  // field (nullptr: none). Runs after the field is set.
-  void (*应用)(角色属性& r, int value) = nullptr;
-};
-// The window extension inputs of a job, in the order the job's window creates them; empty for a
-// job without any.
-const std::vector<扩展输入定义>& 扩展输入(const 职业定义& job);
-
 // One value per control. Per-skill vectors are indexed by skill position (技能栏 order); a skill
 // without that control holds -1 there.
 struct 设置模型 {
@@ -82,7 +65,10 @@ struct 设置模型 {
   int 刀魂之卡赞 = 0;     // likewise
   int 时间输入 = 0;       // index into 时间输入项()
   bool 特色选项 = false;  // "禁用国服等级"
-  std::vector<int> 扩展;  // values of 扩展输入(job), same order
+  // The job's own inputs (职业定义::窗口输入列表, same order): a list's index or a check box's
+  // 0/1 in 扩展, a line edit's text in 扩展文本 (the other kinds keep "" there).
+  std::vector<int> 扩展;
+  std::vector<std::string> 扩展文本;
 
   // --- page 3 "基础/细节/修正" ---
   // Columns 0-15 hold 17 texts each (row order); column 16 holds the 8 correction texts.

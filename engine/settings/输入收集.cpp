@@ -9,6 +9,7 @@
 #include "catalogue/装备.h"
 #include "model/技能.h"
 #include "model/职业.h"
+#include "settings/职业输入.h"
 #include "settings/选项应用.h"
 
 namespace ostwyn::设置 {
@@ -423,19 +424,7 @@ std::vector<消息> 输入属性(设置模型& m, 角色属性& r, int x) {
   out.insert(out.end(), more.begin(), more.end());
 
   // The job's own inputs, after the shared collection.
-  const auto& ext = 扩展输入(job);
-  m.扩展.resize(ext.size(), 0);
-  for (std::size_t i = 0; i < ext.size(); ++i) {
-    const auto& e = ext[i];
-    int v = m.扩展[i];
-    if (e.kind == 扩展输入定义::种类::选择)
-      v = 当前(m.扩展[i], e.选项.size());
-    else
-      v = v != 0 ? 1 : 0;
-    for (std::size_t fi = 0; fi < job.职业字段名.size() && fi < 职业字段数; ++fi)
-      if (job.职业字段名[fi] == e.字段) r.职业字段[fi] = v;
-    if (e.应用) e.应用(r, v);
-  }
+  应用职业输入(m, job, r, out);
   return out;
 }
 

@@ -11,7 +11,7 @@
 #ifndef Q_MOC_RUN
 
 #include "catalogue/装备.h"
-#include "jobs/极诣剑影.h"
+#include "职业窗口.h"
 #include "settings/一键修正.h"
 #include "settings/自选计算.h"
 #include "settings/设置文件.h"
@@ -52,7 +52,7 @@ std::vector<已显示消息框> 记录框(const std::function<void()>& act) {
 struct 状态 {
   fs::path scratch;
   QString old_dir;
-  std::unique_ptr<极诣剑影> w;
+  std::unique_ptr<职业窗口> w;
   std::array<std::int16_t, 部位数> outfit{};
 };
 
@@ -101,7 +101,7 @@ class FixCustomPageTest : public QObject {
     (void)格;
     消息框::清除预设();
     for (int i = 0; i < 30; ++i) 消息框::预设回答(QMessageBox::Ok);
-    w = std::make_unique<极诣剑影>();
+    w = std::make_unique<职业窗口>("极诣剑影");
     消息框::清除预设();
     const 职业定义& job = *w->job;
     const std::string set = 目录().防具套装.front();

@@ -13,7 +13,7 @@
 
 #ifndef Q_MOC_RUN
 #include "catalogue/装备.h"
-#include "jobs/极诣剑影.h"
+#include "职业窗口.h"
 #include "settings/设置文件.h"
 #include "settings/详细计算.h"
 #include "settings/输入收集.h"
@@ -64,13 +64,20 @@ std::unique_ptr<职业定义> make_job(const 变体& v) {
   job->武器选项 = v.weapons;
   job->武器选项序号.clear();
   for (const auto& w : v.weapons) job->武器选项序号.push_back(武器类型序号(w));
+  // Weapons outside the job's own factor table: the variant counts cooldowns the shared way.
+  for (auto& d : job->技能列表) d.等效CD = nullptr, d.武器因子 = nullptr;
   job->远古记忆 = v.memory ? 0 : -1;
   job->刀魂之卡赞 = v.kazan ? 0 : -1;
   职业定义::完成选项 opt;
-  opt.一觉固定 = opt.二觉固定 = opt.三觉固定 = true;
+  opt.一觉 = job->一觉序号, opt.二觉 = job->二觉序号, opt.三觉 = job->三觉序号;
   job->完成(opt);
   return job;
 }
+// 极诣剑影's form list, the one input its declaration adds.
+QComboBox* 形态(角色窗口* w) {
+  return w->main_frame2->findChild<QComboBox*>("无式极影剑形态选择");
+}
+
 class 变体窗口 : public 角色窗口 {
  public:
   explicit 变体窗口(const 职业定义& j) : def(j) { 构造(); }
@@ -86,15 +93,15 @@ class JobWindowTest : public QObject {
   QTemporaryDir scratch;
   fs::path job_dir;
 
-  std::unique_ptr<极诣剑影> open() {
+  std::unique_ptr<职业窗口> open() {
     script_boxes();
-    auto w = std::make_unique<极诣剑影>();
+    auto w = std::make_unique<职业窗口>("极诣剑影");
     boxes_seen();
     return w;
   }
 
   // Only the first selectable item of every slot (epic for coat, bracelet and earring).
-  void mark_one_outfit(极诣剑影& w) {
+  void mark_one_outfit(角色窗口& w) {
     w.批量选择(0);
     for (int s = 0; s < 部位数; ++s) {
       for (int i = 0; i < static_cast<int>(w.cat->装备列表.size()); ++i) {
@@ -191,11 +198,11 @@ class JobWindowTest : public QObject {
     QCOMPARE(w->装备打造选项[37]->geometry(), QRect(540, 624, 110, 20));
     QCOMPARE(w->神话属性图片.size(), std::size_t(35));
     // The job's own control: on page 2, after the shared ones.
-    QVERIFY(w->无式极影剑形态选择);
-    QCOMPARE(w->无式极影剑形态选择->parentWidget(), w->main_frame2);
-    QCOMPARE(w->无式极影剑形态选择->geometry(), QRect(315, 300, 130, 20));
-    QCOMPARE(w->无式极影剑形态选择->count(), 2);
-    QCOMPARE(w->无式极影剑形态选择->itemText(1), QString("无式极影剑(幻鬼)"));
+    QVERIFY(形态(w.get()));
+    QCOMPARE(形态(w.get())->parentWidget(), w->main_frame2);
+    QCOMPARE(形态(w.get())->geometry(), QRect(315, 300, 130, 20));
+    QCOMPARE(形态(w.get())->count(), 2);
+    QCOMPARE(形态(w.get())->itemText(1), QString("无式极影剑(幻鬼)"));
     // The first page is shown, its tab red.
     QCOMPARE(w->stacked_layout->currentIndex(), 0);
     QCOMPARE(w->window_btn[0]->styleSheet(), QString(当前标签页样式));
@@ -213,7 +220,7 @@ class JobWindowTest : public QObject {
     w->一键站街设置输入[1]->setText("3000");
     w->符文[4]->setCurrentIndex(2);
     w->复选框列表[10]->setChecked(true);
-    w->无式极影剑形态选择->setCurrentIndex(1);
+    形态(w.get())->setCurrentIndex(1);
     w->强化觉醒选择(1);
     const int item = w->cat->神话位置[0];
     const int before = w->模型.装备选择状态[item];
@@ -232,7 +239,8 @@ class JobWindowTest : public QObject {
     QCOMPARE(m.属性设置输入[0][2], std::string("17"));
     QCOMPARE(m.属性设置输入[16][5], std::string("3.5"));
     QCOMPARE(m.符文[4], 2);
-    // The form choice is not among the stored settings: it opens at its first entry.
+    // The form choice is a job input: job.ini keeps it.
+    QCOMPARE(m.扩展, std::vector<int>{1});
     QCOMPARE(m.觉醒选择状态, 1);
 
     // The window collects what the engine collects from the same folder.
@@ -240,7 +248,7 @@ class JobWindowTest : public QObject {
     设置::输入属性(m, from_engine, 0);
     auto again = open();
     QCOMPARE(again->属性设置输入[0][2]->text(), QString("17"));
-    QCOMPARE(again->无式极影剑形态选择->currentIndex(), 0);
+    QCOMPARE(形态(again.get())->currentIndex(), 1);
     QCOMPARE(again->一觉遮罩透明度->opacity(), 0.0);
     角色属性 from_window = again->初始属性;
     again->输入属性(from_window, 0);
@@ -251,11 +259,11 @@ class JobWindowTest : public QObject {
     QVERIFY(a.总伤害 > 0);
     QCOMPARE(b.总伤害, a.总伤害);
     // The job's input reaches the record after the shared collection and decides its damage.
-    QCOMPARE(from_window.职业字段[0], 0.0);
-    again->无式极影剑形态选择->setCurrentIndex(1);
+    QCOMPARE(from_window.职业字段[0], 1.0);
+    形态(again.get())->setCurrentIndex(0);
     角色属性 other_form = again->初始属性;
     again->输入属性(other_form, 0);
-    QCOMPARE(other_form.职业字段[0], 1.0);
+    QCOMPARE(other_form.职业字段[0], 0.0);
     QVERIFY(设置::详细计算(again->模型, other_form, outfit, sets).总伤害 != a.总伤害);
   }
 
@@ -701,7 +709,7 @@ class JobWindowTest : public QObject {
   void factory_opens_the_window() {
     script_boxes();
     QWidget* first = 打开窗口("极诣剑影");
-    QVERIFY(dynamic_cast<极诣剑影*>(first));
+    QVERIFY(dynamic_cast<职业窗口*>(first));
     QWidget* second = 打开窗口("极诣剑影");
     QVERIFY(second != first);
     QCOMPARE(窗口列表().size(), std::size_t(1));

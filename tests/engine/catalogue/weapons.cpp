@@ -96,6 +96,7 @@ const 装备& 物品(const char* name) {
   d.等级上限 = 等级 + 20;
   d.基础等级 = 等级;
   d.初值.等级 = static_cast<std::int16_t>(等级);
+  d.关联技能[0] = 目标列表::无();  // only a target of the effects under test
   return d;
 }
 

@@ -13,7 +13,7 @@ namespace {
 技能定义 主动于(const std::string& 名称, int 所在等级, bool 护石 = false, bool 伤害 = true) {
   技能构造 b(主动技能(), 名称, 所在等级, 40, 1);
   b.段(1, 100, 10, 1).冷却(10);
-  if (护石) b.定义().是否有护石 = true;
+  if (护石) b.护石([](技能状态& s) { s.倍率 *= 1.1; });
   if (!伤害) b.无伤害();
   return b;
 }
@@ -28,21 +28,26 @@ namespace {
   return job;
 }
 
-TEST(按编号收集, StopsAtTheFirstMissingNumber) {
+TEST(按编号收集, OrdersByNumberAndRefusesGapsAndRepeats) {
   struct Case {
     std::vector<int> numbers;
-    std::size_t expected;
+    bool ok;
   } cases[] = {
-      {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, 22},
-      {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21}, 12},
-      {{1, 2, 3}, 0},
-      {{2, 0, 1}, 3},  // declaration order does not matter, the numbers do
+      {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, true},
+      {{2, 0, 1}, true},  // declaration order does not matter, the numbers do
+      {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14}, false},  // 12 missing
+      {{1, 2, 3}, false},
+      {{0, 1, 1, 2}, false},
   };
   for (const auto& c : cases) {
     std::vector<std::pair<int, 技能定义>> in;
     for (int n : c.numbers) in.emplace_back(n, 主动于("技" + std::to_string(n), 20));
+    if (!c.ok) {
+      EXPECT_THROW(按编号收集(std::move(in)), 定义错误) << c.numbers.size();
+      continue;
+    }
     const auto list = 按编号收集(std::move(in));
-    ASSERT_EQ(list.size(), c.expected);
+    ASSERT_EQ(list.size(), c.numbers.size());
     for (std::size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i].名称, "技" + std::to_string(i));
   }
 }
@@ -81,33 +86,28 @@ TEST(职业完成, AwakeningWalk) {
   }
 }
 
-TEST(职业完成, ExplicitAwakeningPositionsOfTheJobsTheWalkGetsWrong) {
+TEST(职业完成, ExplicitAwakeningPositionsReplaceTheWalkOnlyWhereGiven) {
   std::vector<int> levels(30, 20);
   levels[5] = 50, levels[6] = 85, levels[7] = 100;
   struct Case {
-    std::string job;
+    职业定义::完成选项 opt;
     int 一觉, 二觉, 三觉;
   } cases[] = {
-      {"复仇者", 12, 19, 22}, {"归元街霸女", 15, 22, 27}, {"极诣阿修罗", 15, 26, 29},
-      {"缔造者", 16, 16, 19}, {"战斗法师", 12, 6, 7},     {"永生者", 11, 6, 7},
-      {"极诣剑魂", 5, 21, 7}, {"毒神绝", 5, 22, 7},       {"黑暗武士", 0, 6, 7},
+      {{.一觉 = 12, .二觉 = 19, .三觉 = 22}, 12, 19, 22},  // 复仇者
+      {{.一觉 = 16, .二觉 = 16, .三觉 = 19}, 16, 16, 19},  // 缔造者
+      {{.一觉 = 12}, 12, 6, 7},                            // 战斗法师
+      {{.二觉 = 21}, 5, 21, 7},                            // 极诣剑魂
+      {{.一觉 = 0}, 0, 6, 7},                              // 黑暗武士: 0, not walked
   };
   for (const auto& c : cases) {
-    职业定义 job = 夹具(c.job, levels);
-    job.完成();
-    EXPECT_EQ(job.一觉序号, c.一觉) << c.job;
-    EXPECT_EQ(job.二觉序号, c.二觉) << c.job;
-    EXPECT_EQ(job.三觉序号, c.三觉) << c.job;
+    职业定义 job = 夹具("测试职业乙", levels);
+    job.完成(c.opt);
+    EXPECT_EQ(job.一觉序号, c.一觉);
+    EXPECT_EQ(job.二觉序号, c.二觉);
+    EXPECT_EQ(job.三觉序号, c.三觉);
   }
-}
-
-TEST(职业完成, PositionsAModuleFixesItselfAreKept) {
-  职业定义 job = 夹具("测试职业丙", {50, 85, 100});
-  job.二觉序号 = 0;
-  job.完成({.二觉固定 = true});
-  EXPECT_EQ(job.一觉序号, 0);
-  EXPECT_EQ(job.二觉序号, 0);
-  EXPECT_EQ(job.三觉序号, 2);
+  职业定义 job = 夹具("测试职业乙", levels);
+  EXPECT_THROW(job.完成({.三觉 = 30}), 定义错误);
 }
 
 TEST(职业完成, TalismanChoicesNeedDamageAndTalisman) {
@@ -128,19 +128,21 @@ TEST(职业完成, RuneChoicesAndTheirVariants) {
   };
   struct Case {
     std::string job;
+    职业定义::完成选项 opt;
     std::vector<std::string> runes;
   } cases[] = {
-      {"测试职业戊", {"无", "二十", "爆裂弹", "七十五", "八十"}},
-      {"大将军", {"无", "二十", "七十五", "八十"}},
-      {"芙蕾雅", {"无", "二十", "七十五", "八十"}},
-      {"战斗神思者", {"无", "二十", "爆裂弹", "七十五"}},
-      {"缔造者", {"无", "一级", "十五", "二十", "爆裂弹", "一觉", "七十五"}},
+      {"测试职业戊", {}, {"无", "二十", "爆裂弹", "七十五", "八十"}},
+      {"大将军", {.符文排除名称 = "爆裂弹"}, {"无", "二十", "七十五", "八十"}},
+      {"战斗神思者", {.符文最高 = 75}, {"无", "二十", "爆裂弹", "七十五"}},
+      {"缔造者",
+       {.符文最低 = 1, .符文最高 = 75, .符文排除50 = false},
+       {"无", "一级", "十五", "二十", "爆裂弹", "一觉", "七十五"}},
   };
   for (const auto& c : cases) {
     职业定义 job;
     job.职业名称 = c.job;
     job.技能列表 = list();
-    job.完成();
+    job.完成(c.opt);
     EXPECT_EQ(job.符文选项, c.runes) << c.job;
   }
   职业定义 own;
@@ -164,31 +166,65 @@ TEST(职业完成, TargetListsResolveToPositions) {
   EXPECT_TRUE(p.关联技能[0].未知名称.empty());
   EXPECT_EQ(p.关联技能[1].kind, 目标列表::种类::所有);
   EXPECT_EQ(p.关联技能[2].kind, 目标列表::种类::无);
-  // "所有" next to other names is a list of names (and here names no skill).
+  // "所有" next to other names is a list of names, and here names no skill.
   职业定义 mixed = 夹具("测试职业己", {20});
   mixed.技能列表.push_back(
       技能构造(被动技能(), "被动乙", 15, 20, 10)
           .加成(1, 目标列表::名单({"所有", mixed.技能列表[0].名称}), &线性倍率));
-  mixed.完成();
-  EXPECT_EQ(mixed.技能列表[1].关联技能[0].kind, 目标列表::种类::名单);
-  EXPECT_EQ(mixed.技能列表[1].关联技能[0].未知名称, "所有");
+  EXPECT_THROW(mixed.完成(), 定义错误);
 }
 
-TEST(职业完成, AnUnknownTargetFailsTheEvaluationNamingJobAndSkill) {
-  职业定义 job = 夹具("测试职业庚", {20, 30});
-  job.技能列表.push_back(技能构造(被动技能(), "错名被动", 15, 20, 10)
-                             .加成(1, 目标列表::名单({"不存在的技能"}), &线性倍率));
-  job.完成();
-  EXPECT_EQ(job.技能列表[2].关联技能[0].未知名称, "不存在的技能");
-  角色属性 r = job.新记录();
-  for (int p = 0; p < r.技能数; ++p) r.技能栏[p].等级 = 1;
-  try {
-    r.被动倍率计算();
-    FAIL() << "no definition error";
-  } catch (const 定义错误& e) {
-    const std::string m = e.what();
-    EXPECT_NE(m.find("测试职业庚"), std::string::npos) << m;
-    EXPECT_NE(m.find("错名被动"), std::string::npos) << m;
+// What a declaration names must resolve when the job loads, not when some evaluation meets it.
+TEST(职业完成, DefinitionFaultsFailTheLoadNamingJobAndSkill) {
+  struct Case {
+    const char* what;
+    void (*spoil)(职业定义&);
+    const char* named;
+  } cases[] = {
+      {"unknown target",
+       [](职业定义& j) {
+         j.技能列表.push_back(技能构造(被动技能(), "错名被动", 15, 20, 10)
+                                  .加成(1, 目标列表::名单({"不存在的技能"}), &线性倍率));
+       },
+       "不存在的技能"},
+      {"unknown cooldown target",
+       [](职业定义& j) {
+         j.技能列表.push_back(技能构造(被动技能(), "错名冷却", 15, 20, 10)
+                                  .冷却加成(2, 目标列表::名单({"没有"}), &线性冷却));
+       },
+       "错名冷却"},
+      {"list without hook",
+       [](职业定义& j) {
+         技能定义 d = 被动技能();
+         d.名称 = "无钩被动";
+         j.技能列表.push_back(d);
+       },
+       "无钩被动"},
+      {"talisman without effect", [](职业定义& j) { j.技能列表[0].是否有护石 = true; }, "技0_20"},
+      {"weapon table without a worn weapon",
+       [](职业定义& j) {
+         static constexpr 武器因子 t[] = {{"太刀", 0.95}};
+         j.技能列表.push_back(武器主动<t>("刀技", 30, 40, 1).段(1, 1, 1).冷却(5));
+         设定基础值(j, {.武器 = {"太刀", "短剑"}, .主BUFF = 2, .基础力量 = 1, .基础智力 = 1});
+       },
+       "短剑"},
+      {"input on an undeclared field",
+       [](职业定义& j) { j.窗口输入列表.push_back(窗口输入::复选框("开关", true, "没有的字段")); },
+       "没有的字段"},
+      {"too many skills", [](职业定义& j) { j.技能列表.resize(最大技能数 + 1, j.技能列表[0]); },
+       "超过上限"},
+  };
+  for (const auto& c : cases) {
+    职业定义 job = 夹具("测试职业庚", {20, 30});
+    c.spoil(job);
+    try {
+      job.完成();
+      ADD_FAILURE() << c.what << ": no definition error";
+    } catch (const 定义错误& e) {
+      const std::string m = e.what();
+      EXPECT_NE(m.find("测试职业庚"), std::string::npos) << c.what << ": " << m;
+      EXPECT_NE(m.find(c.named), std::string::npos) << c.what << ": " << m;
+    }
   }
 }
 

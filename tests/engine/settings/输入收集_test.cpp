@@ -290,6 +290,8 @@ TEST_F(输入收集Test, AppliedJadesSkipZeroRowsAndRepeatAJadeWithItsOwnValue) 
 TEST_F(输入收集Test, JobExtensionSetsItsField) {
   job.职业名称 = "极诣剑影";
   job.职业字段名 = {"无式极影剑形态"};
+  job.窗口输入列表 = {
+      窗口输入::列表("无式极影剑形态选择", {"无式极影剑(共鸣)", "无式极影剑(幻鬼)"}, 0, "无式极影剑形态")};
   m = 初始模型(job, cat);
   ASSERT_EQ(m.扩展, std::vector<int>{0});
   m.扩展[0] = 1;

@@ -2,10 +2,8 @@
 // as physical, and 无式·极影剑 has two forms chosen in the window (job field 0).
 #include <array>
 
-#include "catalogue/装备.h"
 #include "common/interning.h"
 #include "jobs/职业基础.h"
-#include "jobs/职业表.h"
 #include "model/角色属性.h"
 
 namespace ostwyn::jobs {
@@ -99,91 +97,6 @@ std::vector<技能定义> 技能表() {
   return 按编号收集(std::move(L));
 }
 
-// The shared equipment base stats, except that the weapon's magical attack (its own and its
-// reinforcement, at the magical coefficient) also counts as physical attack.
-//
-// Every evaluation runs this: each slot's item is looked up once, and the five sums are kept in
-// locals, written back at the end. Each sum still takes its terms in the same order (armour
-// mastery, sub-equipment, amplification, weapon, earring, plain values, the weapon's own), so
-// every figure rounds exactly as before.
-void 极诣剑影装备基础(角色属性& r) {
-  const 装备目录& cat = *r.装备库;
-  std::array<const 装备*, 部位数> item;
-  for (int i = 0; i < 部位数; ++i) {
-    const int p = r.装备栏[i];
-    item[i] = p < 0 ? nullptr : &cat[p];
-  }
-  const bool 物理 = r.伤害类型 == DamageType::物理百分比 || r.伤害类型 == DamageType::物理固伤;
-  const bool 精通力量 = r.精通力量, 精通智力 = r.精通智力;
-  const int t = r.防具类型;
-  double 力量 = r.力量, 智力 = r.智力;
-  double 物攻 = r.物理攻击力, 魔攻 = r.魔法攻击力, 独立 = r.独立攻击力;
-
-  for (int i = 0; i < 5; ++i) {
-    const 装备* e = item[i];
-    if (!e) continue;
-    const double m = 精通计算(e->等级, e->品质, e->智慧产物 ? 0 : r.强化等级[i], i);
-    if (精通力量) 力量 += m + (t >= 0 ? e->力量甲[t] : 0);
-    if (精通智力) 智力 += m + (t >= 0 ? e->智力甲[t] : 0);
-  }
-  for (int i = 9; i <= 10; ++i) {
-    const 装备* e = item[i];
-    if (!e || e->智慧产物) continue;
-    const double x = 左右计算(e->等级, e->品质, r.强化等级[i]);
-    力量 += x;
-    智力 += x;
-  }
-  // The value depends on level, quality and reinforcement only, and the pieces of an outfit
-  // mostly agree on all three: reuse the previous piece's value when they do.
-  int 前等级 = -1, 前强化 = -1;
-  Quality 前品质 = Quality::普通;
-  double 增幅值 = 0;
-  for (int i = 0; i < 部位数; ++i) {
-    const 装备* e = item[i];
-    if (!e || !r.是否增幅[i] || e->智慧产物) continue;
-    const int lv = r.强化等级[i];
-    if (e->等级 != 前等级 || e->品质 != 前品质 || lv != 前强化) {
-      增幅值 = 增幅计算(e->等级, e->品质, lv);
-      前等级 = e->等级, 前品质 = e->品质, 前强化 = lv;
-    }
-    (物理 ? 力量 : 智力) += 增幅值;
-  }
-  const 装备* w = item[11];
-  if (w && !w->智慧产物) {
-    const double mag = 武器计算(w->等级, w->品质, r.强化等级[11], r.武器类型, false);
-    物攻 += mag;
-    魔攻 += mag;
-    独立 += 锻造计算(w->等级, w->品质, r.武器锻造等级);
-  }
-  if (const 装备* e = item[8]; e && !e->智慧产物) {
-    const double x = 耳环计算(e->等级, e->品质, r.强化等级[8]);
-    物攻 += x;
-    魔攻 += x;
-    独立 += x;
-  }
-  for (int i = 5; i <= 10; ++i) {
-    const 装备* e = item[i];
-    if (!e) continue;
-    力量 += e->力量;
-    智力 += e->智力;
-    物攻 += e->物理攻击力;
-    魔攻 += e->魔法攻击力;
-    独立 += e->独立攻击力;
-  }
-  if (w) {
-    力量 += w->力量;
-    智力 += w->智力;
-    物攻 += w->魔法攻击力;
-    魔攻 += w->魔法攻击力;
-    独立 += w->独立攻击力;
-  }
-  r.力量 = 力量;
-  r.智力 = 智力;
-  r.物理攻击力 = 物攻;
-  r.魔法攻击力 = 魔攻;
-  r.独立攻击力 = 独立;
-}
-
 void 极诣剑影被动倍率计算(角色属性& r) {
   共享::被动倍率计算(r);
   static const int id = 技能名号("无式·极影剑");
@@ -200,8 +113,9 @@ void 极诣剑影被动倍率计算(角色属性& r) {
 }
 
 }  // namespace
+}  // namespace ostwyn::jobs
 
-职业定义 建立极诣剑影() {
+职业模块(极诣剑影) {
   职业定义 job;
   job.职业名称 = "极诣剑影";
   job.技能列表 = 技能表();
@@ -214,11 +128,23 @@ void 极诣剑影被动倍率计算(角色属性& r) {
                    .基础智力 = 827.0});
   job.职业字段名 = {"无式极影剑形态"};
   job.职业字段默认[形态字段] = 0;
+  job.窗口输入列表 = {窗口输入::列表("无式极影剑形态选择", {"无式极影剑(共鸣)", "无式极影剑(幻鬼)"}, 0,
+                                    "无式极影剑形态")};
+  job.窗口输入列表[0].x = 315, job.窗口输入列表[0].y = 300;
+  job.窗口输入列表[0].w = 130, job.窗口输入列表[0].h = 20;
   job.三觉有伤害 = true;
-  job.操作.装备基础 = &极诣剑影装备基础;
+  job.武器攻击 = 武器攻击规则::魔攻计物攻;
   job.操作.被动倍率计算 = &极诣剑影被动倍率计算;
+  job.默认 = {.TP技能 = {"共鸣：离魂一闪", "魂破斩", "共鸣：鬼灵斩", "幻鬼：回天", "冥灵断魂斩",
+                         "幻鬼：奈落", "共鸣：聚渊"},
+              .护石1 = "冥灵断魂斩",
+              .护石2 = "共鸣：聚渊",
+              .符文 = {{"冥灵断魂斩", "攻击+5%,CD+3%"},
+                       {"冥灵断魂斩", "攻击+5%,CD+3%"},
+                       {"共鸣：聚渊", "攻击+5%,CD+3%"},
+                       {"共鸣：聚渊", "攻击+5%,CD+3%"},
+                       {"幻鬼：奈落", "CD-4%"},
+                       {"幻鬼：奈落", "CD-4%"}}};
   job.完成();
   return job;
 }
-
-}  // namespace ostwyn::jobs
