@@ -40,6 +40,14 @@ class 技能构造 {
     d_.基础等级 = 基础等级;
   }
 
+  // The base level a level-105 character has: min(int((105 − 所在等级) / 间隔 + 1), 精通), the
+  // mastery defaulting to the level cap. Replaces the 基础等级 given to the constructor.
+  技能构造& 间隔(int 学习间隔, int 等级精通 = -1) {
+    d_.学习间隔 = 学习间隔;
+    d_.等级精通 = 等级精通 >= 0 ? 等级精通 : d_.等级上限;
+    d_.基础等级 = 基础等级之(d_.所在等级, 学习间隔, d_.等级精通);
+    return *this;
+  }
   // Damage component k (1-3): 基础 + 成长 × 等级, counted 攻击次数 times.
   技能构造& 段(int k, double 基础, double 成长, double 攻击次数 = 1.0);
   技能构造& 冷却(double CD) {

@@ -137,6 +137,7 @@ void 被动倍率计算(角色属性& r) {
 }
 
 void 伤害指数计算(角色属性& r) {
+  技能属强加成(r);
   const double R = 1.5 * r.主BUFF * 参考系数;
   double P = 0;
   switch (r.伤害类型) {
@@ -183,15 +184,13 @@ void 伤害指数计算(角色属性& r) {
   r.伤害指数 = P * A * D * R / 100;
 }
 
-double 伤害计算(角色属性& r, int x, std::vector<double>* 明细) {
-  r.所有属性强化(r.进图属强);
-  r.CD倍率计算();
-  r.加算冷却计算();
-  r.被动倍率计算();
-  r.伤害指数计算();
+namespace {
 
-  const bool 明细模式 = x == 1 && 明细 != nullptr;
-  if (明细模式) 明细->assign(4 * static_cast<std::size_t>(r.技能数), 0.0);
+// The shared damage loop. With 行 (a job adds rows) every damaging skill's row is filled first,
+// the job's additions run, and the rows are totalled; without, each skill is totalled as it
+// goes, the same figures in the same order.
+template <bool 有追加>
+double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明细) {
   // Effective cooldowns first: the skills' hook chains are independent of one another, so the
   // processor overlaps them instead of waiting on each count's division in turn.
   const 摘要::视图 v(r);
@@ -210,6 +209,8 @@ double 伤害计算(角色属性& r, int x, std::vector<double>* 明细) {
   const bool 年宠 = r.年宠技能;
   const double 时间 = r.时间输入, 指数 = r.伤害指数;
   double 总 = 0;
+  [[maybe_unused]] 伤害行 行;
+  if constexpr (有追加) 行.兔 = 兔, 行.药 = 药, 行.年宠 = 年宠;
   摘要::逐位(伤害, [&](int p) {
     const 技能状态& s = r.技能栏[p];
     double n = 0;
@@ -221,21 +222,59 @@ double 伤害计算(角色属性& r, int x, std::vector<double>* 明细) {
     } else if (s.次数输入 > 0) {
       n = s.次数输入;
     }
-    if (n == 0) return;
-    const 技能定义& d = defs[p];
-    const double 百分比 = d.等效百分比 ? d.等效百分比(r, d, s, 武器) : 摘要::等效百分比值(d, s);
-    const double 单次 = 百分比 * 指数 * s.被动倍率;
-    // Only actual casts can be pet-boosted.
-    const double 宠物 = std::clamp<double>(s.宠物次数, 0.0, n);
-    const double 系数 = 1 + 兔 + (年宠 ? 0.1 * 宠物 / n : 0.0) + 药;
-    const double 合计 = 单次 * n * 系数;
-    总 += 合计;
-    if (明细模式) {
-      (*明细)[4 * p] = n;
-      (*明细)[4 * p + 1] = 合计;
-      (*明细)[4 * p + 2] = 合计 / n;
+    if constexpr (有追加) {
+      行.次数[p] = n;
+      if (n == 0) return;
+      const 技能定义& d = defs[p];
+      const double 百分比 = d.等效百分比 ? d.等效百分比(r, d, s, 武器) : 摘要::等效百分比值(d, s);
+      行.单次[p] = 百分比 * 指数 * s.被动倍率;
+    } else {
+      if (n == 0) return;
+      const 技能定义& d = defs[p];
+      const double 百分比 = d.等效百分比 ? d.等效百分比(r, d, s, 武器) : 摘要::等效百分比值(d, s);
+      const double 单次 = 百分比 * 指数 * s.被动倍率;
+      // Only actual casts can be pet-boosted.
+      const double 宠物 = std::clamp<double>(s.宠物次数, 0.0, n);
+      const double 系数 = 1 + 兔 + (年宠 ? 0.1 * 宠物 / n : 0.0) + 药;
+      const double 合计 = 单次 * n * 系数;
+      总 += 合计;
+      if (明细模式) {
+        (*明细)[4 * p] = n;
+        (*明细)[4 * p + 1] = 合计;
+        (*明细)[4 * p + 2] = 合计 / n;
+      }
     }
   });
+  if constexpr (有追加) {
+    r.job->操作.伤害追加(r, 行);
+    for (int p = 0; p < r.技能数; ++p) {
+      const double n = 行.次数[p];
+      const double 合计 = (n > 0 ? 行.单次[p] * n * 行.系数(r, p) : 0.0) + 行.追加[p];
+      if (合计 == 0 && n == 0) continue;
+      总 += 合计;
+      if (明细模式) {
+        (*明细)[4 * p] = n;
+        (*明细)[4 * p + 1] = 合计;
+        (*明细)[4 * p + 2] = n > 0 ? 合计 / n : 0.0;
+      }
+    }
+  }
+  return 总;
+}
+
+}  // namespace
+
+double 伤害计算(角色属性& r, int x, std::vector<double>* 明细) {
+  r.所有属性强化(r.进图属强);
+  r.CD倍率计算();
+  r.加算冷却计算();
+  r.被动倍率计算();
+  r.伤害指数计算();
+
+  const bool 明细模式 = x == 1 && 明细 != nullptr;
+  if (明细模式) 明细->assign(4 * static_cast<std::size_t>(r.技能数), 0.0);
+  const double 总 =
+      r.job->操作.伤害追加 ? 伤害合计<true>(r, 明细模式, 明细) : 伤害合计<false>(r, 明细模式, 明细);
   if (明细模式 && 总 != 0) {
     for (int p = 0; p < r.技能数; ++p) (*明细)[4 * p + 3] = (*明细)[4 * p + 1] / 总 * 100;
   }
@@ -278,4 +317,30 @@ double 面板独立攻击力(const 角色属性& r) {
 }
 
 }  // namespace 共享
+
+double 伤害行::系数(const 角色属性& r, int p) const {
+  const double n = 次数[p];
+  if (!(n > 0)) return 1.0;
+  const double 宠物 = std::clamp<double>(r.技能栏[p].宠物次数, 0.0, n);
+  return 1 + 兔 + (年宠 ? 0.1 * 宠物 / n : 0.0) + 药;
+}
+
+double 技能属强值(const 角色属性& r, const 职业定义::技能属强& g) {
+  const 技能状态& s = r.技能栏[g.位置];
+  if (s.等级 == 0) return 0.0;
+  return g.值 ? g.值(r, s) : g.a + g.b * s.等级;
+}
+
+void 技能属强加成(角色属性& r, bool 站街) {
+  for (const auto& g : r.job->技能属强列表) {
+    if (站街 && !g.站街) continue;
+    const double v = 技能属强值(r, g);
+    if (v == 0) continue;
+    if (g.元素 == 0 || g.元素 == 4) r.火属性强化 += v;
+    if (g.元素 == 1 || g.元素 == 4) r.冰属性强化 += v;
+    if (g.元素 == 2 || g.元素 == 4) r.光属性强化 += v;
+    if (g.元素 == 3 || g.元素 == 4) r.暗属性强化 += v;
+  }
+}
+
 }  // namespace ostwyn

@@ -9,6 +9,12 @@
 
 namespace ostwyn {
 
+int 基础等级之(int 所在等级, int 学习间隔, int 等级精通) {
+  if (学习间隔 <= 0) return 0;
+  const int learned = static_cast<int>((角色等级 - 所在等级) / static_cast<double>(学习间隔) + 1);
+  return std::min(std::max(learned, 0), 等级精通);
+}
+
 技能定义 主动技能() { return 技能定义{}; }
 
 技能定义 被动技能() {

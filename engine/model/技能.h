@@ -19,6 +19,8 @@ struct 技能状态;
 // Target lists per skill (关联技能 … 关联技能5 with 加成倍率 … 加成倍率5; the cooldown lists alike).
 // Most skills use one; 死灵术士's 黑魔法书 uses five.
 inline constexpr int 目标列表数 = 5;
+// Skills of the largest job (黑暗武士).
+inline constexpr int 最大技能数 = 44;
 // Weapon types of 武器类型列表 (装备函数.h): the size of a per-weapon factor table.
 inline constexpr int 武器类型数 = 37;
 
@@ -82,6 +84,10 @@ struct 技能定义 {
   int 所在等级 = 0;
   int 等级上限 = 0;
   int 基础等级 = 0;
+  // The learning interval and level mastery a level-105 character learns the skill with:
+  // 基础等级 = min(int((105 − 所在等级) / 学习间隔 + 1), 等级精通). 0: the base level is given as is.
+  int 学习间隔 = 0;
+  int 等级精通 = 0;
   int TP上限 = 0;
   double TP成长 = 0.0;
   bool 是否主动 = true;
@@ -114,6 +120,11 @@ struct 技能定义 {
   // them; missing entries start at 0), e.g. the poison components of the poison jobs.
   std::vector<double> 附加初值;
 };
+
+// The character level the base levels are derived at.
+inline constexpr int 角色等级 = 105;
+// min(int((角色等级 − 所在等级) / 学习间隔 + 1), 等级精通).
+int 基础等级之(int 所在等级, int 学习间隔, int 等级精通);
 
 // "主动技能" and "被动技能": definitions with the defaults of the two record kinds.
 技能定义 主动技能();

@@ -108,6 +108,12 @@ void 职业定义::完成(const 完成选项& opt) {
     if (in.字段.empty() && !in.应用) 失败("", "的窗口输入「" + in.名称 + "」没有作用");
   }
 
+  for (auto& g : 技能属强列表) {
+    g.位置 = 查找(g.技能);
+    if (g.位置 < 0) 失败("", "的属强技能「" + g.技能 + "」不在技能表中");
+    if (g.元素 < 0 || g.元素 > 4) 失败(g.技能, "的属强元素须为 0-4");
+  }
+
   // Awakening positions: the job's explicit ones, then the walk (last match wins).
   const int fixed[3] = {opt.一觉, opt.二觉, opt.三觉};
   int* pos[3] = {&一觉序号, &二觉序号, &三觉序号};

@@ -26,6 +26,18 @@ struct 定义错误 : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The rows of one damage calculation, for a job's additions (职业操作::伤害追加): per skill
+// position the casts, the damage of one cast (percentage × damage index × passive multiplier)
+// and the extra damage a job credits to that skill. The shared calculation then totals each row
+// as 单次 × 次数 × 系数(p) + 追加.
+struct 伤害行 {
+  std::array<double, 最大技能数> 次数{}, 单次{}, 追加{};
+  double 兔 = 0, 药 = 0;
+  bool 年宠 = false;
+  // The pet, rabbit and potion factor of skill p's casts (1 when it is not cast).
+  double 系数(const 角色属性& r, int p) const;
+};
+
 // Operations a job may replace. Every entry starts at the shared version.
 struct 职业操作 {
   void (*被动倍率计算)(角色属性&);
@@ -45,6 +57,10 @@ struct 职业操作 {
   void (*装备基础)(角色属性&);
   void (*装备属性计算)(角色属性&);
   void (*技能等级加成)(角色属性&, bool 仅主动, int minLv, int maxLv, double lv);
+  // Rows added to the shared damage calculation (extra hits, follow-ups, per-second terms) or
+  // casts counted otherwise; runs after every damaging skill's row is filled, before the totals.
+  // nullptr: none (the shared calculation then takes its direct path).
+  void (*伤害追加)(角色属性&, 伤害行&) = nullptr;
   // Element strength a job skill grants (the elemental correction adds it); nullptr: none.
   double (*火属性强化加成)(const 角色属性&) = nullptr;
   double (*冰属性强化加成)(const 角色属性&) = nullptr;
@@ -135,6 +151,20 @@ struct 职业定义 {
   std::array<double, 职业字段数> 职业字段默认{};
   std::vector<std::string> 职业字段名;  // names of the used job fields, for tools and messages
   武器攻击规则 武器攻击 = 武器攻击规则::分别;
+  // Element strength granted by a learned skill: added in the dungeon (before the percentage
+  // element bonus of the damage index), to the town record and so to the element correction.
+  struct 技能属强 {
+    std::string 技能;
+    int 元素 = 0;  // 0 火, 1 冰, 2 光, 3 暗, 4 all four
+    double a = 0, b = 0;  // a + b × 等级 while learned
+    // Replaces a + b × 等级 where the amount follows another rule (nullptr: the linear form).
+    double (*值)(const 角色属性& r, const 技能状态& s) = nullptr;
+    // Also in town (the town record, the panel and the element correction); false: in the
+    // dungeon only.
+    bool 站街 = true;
+    int 位置 = -1;  // resolved by 完成
+  };
+  std::vector<技能属强> 技能属强列表;
   // Per-skill numbers beyond 技能状态 (at most 每技能附加上限), read through 角色属性::附加.
   int 每技能附加数 = 0;
 

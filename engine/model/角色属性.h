@@ -16,7 +16,6 @@
 
 namespace ostwyn {
 
-inline constexpr int 最大技能数 = 44;
 inline constexpr int 部位数 = 12;
 inline constexpr int 最大套装数 = 24;   // active set-bonus keys of one outfit
 inline constexpr int 神话数量 = 35;     // mythic items in the catalogue, 4 options each
@@ -199,6 +198,12 @@ void 装备基础(角色属性& r);
 void 装备属性计算(角色属性& r);
 void 技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, double lv);
 }  // namespace 共享
+
+// The element strength a job's declared skill grants (职业定义::技能属强列表), and all of them
+// added to the record's four elements: the damage index does this first in the dungeon; the
+// town record (站街 true) takes only the grants shown in town.
+double 技能属强值(const 角色属性& r, const 职业定义::技能属强& g);
+void 技能属强加成(角色属性& r, bool 站街 = false);
 
 // Dungeon strength/intelligence by level of 刀魂之卡赞 (0-20).
 extern const std::array<int, 21> 刀魂之卡赞数据;

@@ -443,7 +443,13 @@ std::vector<消息> 输入属性(设置模型& m, 角色属性& r, int x) {
     if (s.城镇属性) s.城镇属性(c, s);
   }
   c.装备基础();
-  c.被动倍率计算();
+  // A job whose skill grants element strength in town shows it there instead of running the
+  // passive step.
+  const auto& grants = c.job->技能属强列表;
+  if (std::none_of(grants.begin(), grants.end(), [](const auto& g) { return g.站街; }))
+    c.被动倍率计算();
+  else
+    技能属强加成(c, true);
   return c;
 }
 
