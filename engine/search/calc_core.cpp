@@ -38,16 +38,41 @@ bool 已请求取消(const CalcData& d) { return d.取消 != nullptr && d.取消
 
 }  // namespace
 
-void calc_damage(const 候选& c, const CalcData& d, 角色属性& work, 结果行& r) {
-  work = d.角色属性A;
-  work.穿戴装备(c.outfit, c.labels.data(), c.n);
-  work.装备属性计算();
-  应用辟邪玉(work, d.应用的辟邪玉列表);
-  r.值 = work.伤害计算();
-  r.装备 = work.装备栏;
-  r.套装数 = static_cast<std::uint8_t>(std::min<int>(work.套装数, 标签上限));
-  for (int i = 0; i < r.套装数; ++i) r.套装[i] = work.套装栏[i];
-  r.百变怪 = c.marker;
+namespace {
+
+struct 伤害工作区 final : 评估工作区 {
+  角色属性 work{};
+};
+
+class 伤害评估 final : public 评估器 {
+ public:
+  伤害评估(角色属性 A, 应用的辟邪玉 jades) : A_(std::move(A)), jades_(std::move(jades)) {
+    if (A_.装备库 == nullptr) A_.装备库 = &目录();
+  }
+  const 装备目录& 索引() const override { return *A_.装备库; }
+  std::unique_ptr<评估工作区> 新工作区() const override { return std::make_unique<伤害工作区>(); }
+  void 评估(评估工作区& w, const 候选& c, 结果行& r) const override {
+    角色属性& work = static_cast<伤害工作区&>(w).work;
+    work = A_;
+    work.穿戴装备(c.outfit, c.labels.data(), c.n);
+    work.装备属性计算();
+    应用辟邪玉(work, jades_);
+    r.值 = work.伤害计算();
+    r.装备 = work.装备栏;
+    r.套装数 = static_cast<std::uint8_t>(std::min<int>(work.套装数, 标签上限));
+    for (int i = 0; i < r.套装数; ++i) r.套装[i] = work.套装栏[i];
+    r.百变怪 = c.marker;
+  }
+
+ private:
+  角色属性 A_;
+  应用的辟邪玉 jades_;
+};
+
+}  // namespace
+
+std::shared_ptr<const 评估器> 伤害评估器(角色属性 A, 应用的辟邪玉 jades) {
+  return std::make_shared<伤害评估>(std::move(A), std::move(jades));
 }
 
 struct 任务组::项 {
@@ -82,7 +107,7 @@ struct 任务组::项 {
 };
 
 struct 任务组::评估者 {
-  角色属性 work{};
+  std::unique_ptr<评估工作区> ws;
   std::vector<结果行> rows;
   std::int64_t skipped = 0;  // rows of the current batch left out below the floor
   std::vector<候选> block;
@@ -195,7 +220,8 @@ void 任务组::做(项& t, 评估者& e) {
           break;
         }
         row_open = true;
-        calc_damage(c, d, e.work, e.rows.emplace_back());
+        if (!e.ws) e.ws = d.评估->新工作区();
+        calc_damage(c, d, *e.ws, e.rows.emplace_back());
         row_open = false;
         ++n;
         if (e.rows.back().值 < floor) {

@@ -19,6 +19,7 @@
 #include "model/装备函数.h"
 #include "model/角色属性.h"
 #include "search/结果行.h"
+#include "search/评估器.h"
 
 namespace ostwyn {
 
@@ -51,6 +52,10 @@ struct 有效列表 {
 struct CalcData {
   bool 是输出职业 = true;
   std::shared_ptr<结果队列> minheap_queue;
+  // The record kind's evaluation (shared read-only by the tasks of one calculation). A task
+  // without one evaluates damage records: pre_calc_needed_data makes the damage evaluator from
+  // 角色属性A and 应用的辟邪玉列表.
+  std::shared_ptr<const 评估器> 评估;
   角色属性 角色属性A;                // carries the catalogue and the 140 mythic choices
   应用的辟邪玉 应用的辟邪玉列表;
   int mode_index = 0;
@@ -222,9 +227,10 @@ void calc_single_mode(CalcData& d, Sink&& sink) {
 
 // --- evaluation -------------------------------------------------------------------------------
 
-// One outfit on `work` (a scratch record overwritten with a copy of the prepared one): dress,
-// equipment effects, jades, damage, into the row `out`.
-void calc_damage(const 候选& c, const CalcData& d, 角色属性& work, 结果行& out);
+// One outfit on the worker's scratch state through the task's evaluator, into the row `out`.
+inline void calc_damage(const 候选& c, const CalcData& d, 评估工作区& work, 结果行& out) {
+  d.评估->评估(work, c, out);
+}
 
 // The tasks of one calculation as its workers see them. A worker walks and evaluates its own task
 // to the end, then takes blocks of the task with the most left per worker already on it, so a

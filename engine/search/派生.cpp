@@ -67,10 +67,12 @@ std::int16_t 映射(const 装备目录& cat, const std::string& set, const char*
 }
 
 void pre_calc_needed_data(CalcData& d) {
-  if (!d.是输出职业) throw std::logic_error("the support-side search is not available");
-  const 装备目录* cat = d.角色属性A.装备库;
-  if (cat == nullptr) cat = &目录();
-  d.角色属性A.装备库 = cat;
+  if (!d.评估) {
+    if (!d.是输出职业) throw std::logic_error("a support task needs its evaluator");
+    if (d.角色属性A.装备库 == nullptr) d.角色属性A.装备库 = &目录();
+    d.评估 = 伤害评估器(d.角色属性A, d.应用的辟邪玉列表);
+  }
+  const 装备目录* cat = &d.评估->索引();
   d.有效 = 派生有效列表(*cat, d.装备选择状态);
   // Set ids for the single-piece filter: every set of a marked piece counts as a kind,
   // except "无" and "智慧产物".

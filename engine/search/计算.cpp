@@ -119,7 +119,7 @@ class 驱动 {
         if (heap_) {
           排空一次();
           result.伤害列表 = heap_->getTop();
-          result.排行数据 = 排行提取(result.伤害列表, in_.神话排名, *in_.角色属性A.装备库);
+          result.排行数据 = 排行提取(result.伤害列表, in_.神话排名, in_.评估->索引());
         }
       } catch (const std::exception& e) {
         失败(result, std::string("final draining failed: ") + e.what());
@@ -174,8 +174,12 @@ class 驱动 {
   void 计算线程(计算结果& result, std::thread& drainer) {
     OSTWYN_INFO("开始计算");
     const int 最大使用线程数 = in_.进程数 <= 0 || in_.进程数 > 工作线程数 ? 工作线程数 : in_.进程数;
-    const 装备目录& cat = in_.角色属性A.装备库 ? *in_.角色属性A.装备库 : 目录();
-    in_.角色属性A.装备库 = &cat;
+    if (!in_.评估) {
+      if (!in_.是输出职业) throw std::logic_error("a support calculation needs its evaluator");
+      if (!in_.角色属性A.装备库) in_.角色属性A.装备库 = &目录();
+      in_.评估 = 伤害评估器(in_.角色属性A, in_.应用的辟邪玉列表);
+    }
+    const 装备目录& cat = in_.评估->索引();
     queue_ = std::make_shared<结果队列>();
     queue_->set_backlog_notify(kBacklog, [w = wake_] {
       std::lock_guard lk(w->m);
@@ -192,7 +196,6 @@ class 驱动 {
     const auto ranges = 任务划分(total, n);
     s_->total = total;
     result.candidates = total;
-    if (!in_.是输出职业) throw std::logic_error("the support-side search is not available");
     {
       std::lock_guard lk(s_->m);
       s_->未确认 = n;
@@ -216,8 +219,7 @@ class 驱动 {
       auto d = std::make_shared<CalcData>();
       d->是输出职业 = in_.是输出职业;
       d->minheap_queue = queue_;
-      d->角色属性A = in_.角色属性A;
-      d->应用的辟邪玉列表 = in_.应用的辟邪玉列表;
+      d->评估 = in_.评估;
       d->mode_index = mode;
       d->start_index = ranges[i].start;
       d->end_index = ranges[i].end;
@@ -370,7 +372,9 @@ class 驱动 {
 }  // namespace
 
 std::optional<消息> 计算检查(const 计算输入& in) {
-  const 装备目录& cat = in.角色属性A.装备库 ? *in.角色属性A.装备库 : 目录();
+  const 装备目录& cat = in.评估                 ? in.评估->索引()
+                        : in.角色属性A.装备库 ? *in.角色属性A.装备库
+                                             : 目录();
   if (in.神话排名 && 神话数量判断(cat, in.装备选择状态))
     return 消息{"错误", "请勾选神话装备或取消勾选神话排名模式选项"};
   if (组合计算(cat, in.装备选择状态, in.mode_index) == 0)

@@ -20,6 +20,7 @@
 #include "model/角色属性.h"
 #include "search/minheap.h"
 #include "search/结果行.h"
+#include "search/评估器.h"
 
 namespace ostwyn {
 
@@ -37,8 +38,10 @@ struct 计算输入 {
   int mode_index = 0;     // 0 极速模式, 1 套装模式, 2 单件模式
   int 进程数 = 0;         // chosen process count; 0 or more than the pool: every worker
   bool 神话排名 = false;  // one row per mythic item, best first
-  // The support side has no search model yet: a request with false ends at once with an error.
   bool 是输出职业 = true;
+  // The record kind's evaluation. Empty: damage records, from 角色属性A and 应用的辟邪玉列表
+  // (the support side sets its own evaluator, and 是输出职业 false).
+  std::shared_ptr<const 评估器> 评估;
 };
 
 struct 计算进度 {
