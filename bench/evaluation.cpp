@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,9 +45,9 @@ void pick_set(const 装备目录& cat, int lo, int hi, std::array<std::int16_t, 
                            std::to_string(hi));
 }
 
-Prepared prepare() {
-  const 职业定义* job = 查找职业("极诣剑影");
-  if (!job) throw std::runtime_error("极诣剑影 is not defined");
+Prepared prepare(const std::string& name = "极诣剑影") {
+  const 职业定义* job = 查找职业(name);
+  if (!job) throw std::runtime_error(name + " is not defined");
   const 装备目录& cat = 目录();
   Prepared p{job->新记录(), {}, {}};
   角色属性& r = p.record;
@@ -66,12 +67,13 @@ Prepared prepare() {
   pick_set(cat, 0, 4, p.outfit);
   pick_set(cat, 5, 7, p.outfit);
   pick_set(cat, 8, 10, p.outfit);
+  const std::string weapon = job->武器选项.front();
   for (const 装备& e : cat.装备列表)
-    if (e.模式 == 0 && e.部位 == 11 && e.类型 == "太刀" && e.品质 == Quality::史诗) {
+    if (e.模式 == 0 && e.部位 == 11 && e.类型 == weapon && e.品质 == Quality::史诗) {
       p.outfit[11] = static_cast<std::int16_t>(e.位置);
       break;
     }
-  if (p.outfit[11] < 0) throw std::runtime_error("no 太刀 in the catalogue");
+  if (p.outfit[11] < 0) throw std::runtime_error("no " + weapon + " in the catalogue");
 
   // Active set bonuses of the outfit, as the enumeration labels them.
   std::map<std::string, int> count;
@@ -135,6 +137,32 @@ void BM_damage_only(benchmark::State& state) {
 }
 BENCHMARK(BM_damage_only);
 
+// The same evaluation for every job module (BM_job/<职业名称>), so each can be held against
+// 极诣剑影's in one run.
+void BM_job(benchmark::State& state, const Prepared* p) {
+  角色属性 w;
+  for (auto _ : state) {
+    w = p->record;
+    w.穿戴装备(p->outfit, p->sets.data(), static_cast<int>(p->sets.size()));
+    w.装备属性计算();
+    double v = w.伤害计算();
+    benchmark::DoNotOptimize(v);
+  }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  static std::vector<std::unique_ptr<Prepared>> jobs;
+  for (const std::string& name : 已定义职业()) {
+    const 职业定义* job = 查找职业(name);
+    if (!job || job->是否辅助) continue;
+    jobs.push_back(std::make_unique<Prepared>(prepare(name)));
+    benchmark::RegisterBenchmark(("BM_job/" + name).c_str(), BM_job, jobs.back().get());
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
