@@ -17,6 +17,10 @@
 #include <vector>
 
 #include "fixture.h"
+#include "settings/自选计算.h"
+#include "settings/设置文件.h"
+#include "settings/详细计算.h"
+#include "settings/输入收集.h"
 
 extern char** environ;
 
@@ -155,8 +159,28 @@ TEST_F(CliTest, DetailOfTheBestRowGivesItsRankedValue) {
   // Whole parts per skill: the sum can fall short of the total by less than one per skill.
   EXPECT_LE(sum, d.at("总伤害").get<long long>());
   EXPECT_GT(sum + static_cast<long long>(d.at("技能").size()), d.at("总伤害").get<long long>());
-  EXPECT_EQ(d.at("面板").size(), 14u);
+  EXPECT_EQ(d.at("面板").size(), 18u);
   EXPECT_EQ(d.at("词条").size(), 9u);
+  // The town elements are the town record's, not the dungeon's.
+  {
+    using namespace ostwyn;
+    const 职业定义& job = *查找职业("极诣剑影");
+    const 装备目录& cat = 目录();
+    设置::设置模型 m = 设置::初始模型(job, cat);
+    设置::载入配置(m, job, cat, kReset);
+    角色属性 A = job.新记录();
+    设置::输入属性(m, A, 0);
+    std::array<std::int16_t, 部位数> items{};
+    for (int k = 0; k < 部位数; ++k)
+      items[k] = static_cast<std::int16_t>(cat.装备位(best.at("装备")[k].get<std::string>()));
+    const auto e = 设置::详细计算(m, A, items, 设置::自选套装列表(cat, items));
+    const auto& panel = d.at("面板");
+    EXPECT_EQ(panel.at("站街火").get<long long>(), static_cast<long long>(e.C.火属性强化));
+    EXPECT_EQ(panel.at("站街冰").get<long long>(), static_cast<long long>(e.C.冰属性强化));
+    EXPECT_EQ(panel.at("站街光").get<long long>(), static_cast<long long>(e.C.光属性强化));
+    EXPECT_EQ(panel.at("站街暗").get<long long>(), static_cast<long long>(e.C.暗属性强化));
+    EXPECT_EQ(panel.at("火").get<long long>(), static_cast<long long>(e.B.火属性强化));
+  }
   EXPECT_GT(d.at("面板").at("力量").get<long long>(), d.at("面板").at("站街力量").get<long long>());
 }
 
@@ -205,6 +229,13 @@ TEST_F(CliTest, BadInputGetsOneLineAndStatus2) {
       {"mythic ranking without mythics",
        {"calc", "极诣剑影", "--mythic-ranking"},
        "请勾选神话装备"},
+      {"processes beyond the machine", {"calc", "极诣剑影", "--processes", "100000"}, "之间的整数"},
+      {"unknown job input", {"calc", "极诣剑影", "--input", "没有的输入=1"}, "没有输入「没有的输入」"},
+      {"value the input lacks",
+       {"detail", "极诣剑影", "--input", "无式极影剑形态选择=第三形态"},
+       "不接受值「第三形态」"},
+      {"input without value", {"correct", "极诣剑影", "--town", ",,", "--input", "无式"}, "名称=值"},
+      {"catalogue option", {"catalogue", "--fast"}, "无法识别的参数"},
   };
   for (const auto& c : cases) {
     const auto r = run(c.args);
@@ -212,6 +243,61 @@ TEST_F(CliTest, BadInputGetsOneLineAndStatus2) {
     EXPECT_NE(r.err.find(c.says), std::string::npos) << c.name << ": " << r.err;
     EXPECT_TRUE(r.out.empty()) << c.name;
   }
+}
+
+// --input reaches the job's own inputs for one run: the form of 无式·极影剑 decides its damage,
+// by its item text or its index, and the folder's job.ini is left as it was.
+TEST_F(CliTest, JobInputsApplyForTheRunOnly) {
+  const fs::path work = fresh_user();
+  const auto before = snapshot(work);
+  auto skill = [&](const std::vector<std::string>& extra) {
+    std::vector<std::string> args{"detail", "极诣剑影", "--json"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const auto r = run(args, work);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const json d = json::parse(r.out);
+    for (const auto& k : d.at("技能"))
+      if (k.at("名称") == "无式·极影剑") return k.at("单次").get<long long>();
+    return -1LL;
+  };
+  const long long shipped = skill({});
+  const long long first = skill({"--input", "无式极影剑形态选择=无式极影剑(共鸣)"});
+  const long long second = skill({"--input", "无式极影剑形态选择=无式极影剑(幻鬼)"});
+  EXPECT_EQ(shipped, first);
+  EXPECT_GT(first, 0);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(skill({"--input", "无式极影剑形态选择=1"}), second);
+  EXPECT_EQ(snapshot(work), before);
+}
+
+// The catalogue as the engine loaded it, with the keys scripts read.
+TEST_F(CliTest, CatalogueJsonListsEveryRecordWithItsKeys) {
+  const auto r = run({"catalogue", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json j = json::parse(r.out);
+  const auto& items = j.at("装备");
+  ASSERT_EQ(items.size(), 375u);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const auto& e = items[i];
+    EXPECT_EQ(e.at("位置").get<std::size_t>(), i);
+    for (const char* k : {"名称", "模式", "所属套装", "等级", "品质", "部位", "类型", "物理攻击力",
+                          "魔法攻击力", "独立攻击力"})
+      EXPECT_TRUE(e.contains(k)) << i << " " << k;
+    // Armour stats are per armour type.
+    const bool armour = e.at("部位") == "上衣" || e.at("部位") == "头肩" || e.at("部位") == "下装" ||
+                        e.at("部位") == "腰带" || e.at("部位") == "鞋";
+    EXPECT_EQ(e.at("力量").is_object(), armour) << i;
+    EXPECT_EQ(e.at("智力").is_object(), armour) << i;
+    if (armour) EXPECT_EQ(e.at("力量").size(), 5u) << i;
+  }
+  EXPECT_EQ(j.at("套装").size(), 101u);
+  for (const auto& s : j.at("套装"))
+    for (const char* k : {"位置", "名称", "件数", "类型"}) EXPECT_TRUE(s.contains(k)) << k;
+  EXPECT_FALSE(j.at("宠物").empty());
+  EXPECT_FALSE(j.at("称号").empty());
+  EXPECT_FALSE(j.at("选项设置").empty());
+  for (const auto& jade : j.at("辟邪玉"))
+    for (const char* k : {"名称", "最小值", "最大值", "间隔"}) EXPECT_TRUE(jade.contains(k)) << k;
 }
 
 TEST_F(CliTest, InterruptReturnsThePartialRanking) {
