@@ -79,6 +79,9 @@ double 攻击倍率(const 角色属性& r, const 修正方式& f) {
 struct 修正值 {
   std::optional<消息> 错误;
   double 属性 = 0, 攻击 = 0;  // the new cell values (whole numbers)
+  // The town attack the new values show, and the next one the panel can show above it: the
+  // panel moves in steps of (town multiplier × stat factor), so a typed figure may lie between.
+  double 达到 = 0, 下一个 = 0;
 };
 
 // 物理百分比修正 / 魔法百分比修正 / 物理固伤修正 / 魔法固伤修正 (P, T, cs, ca).
@@ -118,6 +121,8 @@ struct 修正值 {
     const double high = std::trunc(站街攻击(r, f));
     if (low <= T && T < high) {
       found = k;
+      out.达到 = low;
+      out.下一个 = high;
       break;
     }
   }
@@ -248,6 +253,7 @@ bool 解析整数(std::string_view text, long long& out) {
   }
 
   std::array<std::optional<double>, 6> write{};
+  std::string 未达;  // a note when the town attack cannot show the typed figure exactly
   // 5.
   if (三攻 != 0) {
     const 修正方式 f = 方式(B.伤害类型);
@@ -259,6 +265,9 @@ bool 解析整数(std::string_view text, long long& out) {
     }
     write[f.属性列] = r.属性;
     write[f.攻击列] = r.攻击;
+    if (r.达到 != 三攻)
+      未达 = "<br>站街三攻无法恰为 " + 整数文本(三攻) + "：当前倍率下面板只能显示 " + 整数文本(r.达到) +
+             " 或 " + 整数文本(r.下一个) + "，已修正为 " + 整数文本(r.达到) + "。";
   }
   // 6.
   if (属强 != 0) {
@@ -275,7 +284,7 @@ bool 解析整数(std::string_view text, long long& out) {
     if (write[c] && *write[c] != cur[c]) 修正格(m, c) = 整数文本(*write[c]);
   out.已写入 = true;
   // 7-8: the window shows page 3, then this box.
-  out.提示.emplace_back(修正完毕标题, 修正完毕文本);
+  out.提示.emplace_back(修正完毕标题, 修正完毕文本 + 未达);
   return finish();
 }
 

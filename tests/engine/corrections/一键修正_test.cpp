@@ -137,8 +137,21 @@ TEST_F(一键修正Test, UnreachableFigureTakesTheBaseJustBelow) {
   for (double T : {typed.物攻, typed.物攻 + 1, above - 1}) {
     设置模型 x = m;
     x.一键站街设置输入 = {"", 整数文本(T), ""};
-    ASSERT_TRUE(一键修正(x, job.新记录()).已写入);
+    const auto r = 一键修正(x, job.新记录());
+    ASSERT_TRUE(r.已写入);
     EXPECT_EQ(cell(x, 2), cell(truth, 2)) << T;
+    // The completion box says the panel equals the input only when it does; otherwise it names
+    // the figure reached and the next one the panel can show.
+    const std::string& text = r.提示.back().second;
+    EXPECT_EQ(r.提示.back().first, 修正完毕标题);
+    if (T == typed.物攻) {
+      EXPECT_EQ(text, 修正完毕文本) << T;
+    } else {
+      EXPECT_NE(text.find("站街三攻无法恰为 " + 整数文本(T)), std::string::npos) << text;
+      EXPECT_NE(text.find("只能显示 " + 整数文本(typed.物攻) + " 或 " + 整数文本(above)),
+                std::string::npos)
+          << text;
+    }
   }
 }
 
