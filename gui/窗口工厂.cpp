@@ -1,6 +1,7 @@
 #include "窗口工厂.h"
 
 #include "model/职业.h"
+#include "角色窗口.h"
 #include "职业窗口.h"
 
 namespace ostwyn::gui {
@@ -43,6 +44,12 @@ const std::vector<std::unique_ptr<QWidget>>& 窗口列表() { return windows(); 
 
 QWidget* 打开窗口(const std::string& 类名) {
   auto& list = windows();
+  // The open window saves first, so that a new window of the same job loads what it shows; it
+  // is closed only once the new one exists, so a job whose window cannot be built leaves the
+  // open one as it was.
+  if (!list.empty())
+    if (auto* open = dynamic_cast<角色窗口*>(list.back().get())) open->保存配置();
+  std::unique_ptr<QWidget> w = 创建窗口(类名);
   if (!list.empty()) {
     std::unique_ptr<QWidget> old = std::move(list.back());
     list.clear();
@@ -50,7 +57,6 @@ QWidget* 打开窗口(const std::string& 类名) {
     // Deleted from the event loop: the close handler may still have events in flight.
     old.release()->deleteLater();
   }
-  std::unique_ptr<QWidget> w = 创建窗口(类名);
   QWidget* raw = w.get();
   list.push_back(std::move(w));
   raw->show();

@@ -37,9 +37,9 @@ std::unique_ptr<QWidget> 创建窗口(const std::string& 类名);
 // closed stays here (hidden) until the next 打开窗口.
 const std::vector<std::unique_ptr<QWidget>>& 窗口列表();
 
-// Closes (and so saves) the open calculator window and empties the list, then constructs the
-// named window, keeps it and shows it. Throws what resolution or construction throws; by then the
-// previous window is already closed and the list is empty.
+// Constructs the named window (after the open calculator window saved its settings), then closes
+// the open one, keeps the new one and shows it. Throws what resolution or construction throws;
+// the open window then stays open and listed.
 QWidget* 打开窗口(const std::string& 类名);
 
 // Destroys the listed windows without closing them again; called before the application object

@@ -140,7 +140,7 @@ void 选择窗口::职业版本判断(const 职业信息& 职业) {
       打开窗口(职业.类名);
       return;
     }
-    QMessageBox box(QMessageBox::Question, "提示", "请选择要打开的版本", QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::NoIcon, "提示", "请选择要打开的版本", QMessageBox::NoButton,
                     this);
     box.setWindowIcon(icon);
     std::map<QMessageBox::StandardButton, std::string> opens;
@@ -167,10 +167,11 @@ void 选择窗口::职业版本判断(const 职业信息& 职业) {
     const auto answer = 消息框::运行(box);
     if (const auto it = opens.find(answer); it != opens.end()) 打开窗口(it->second);
   } catch (const std::exception& e) {
-    // The choice ends without a message to the user; the record is for whoever reads the log.
-    OSTWYN_WARN("打开 {} 失败: {}", 职业.显示名称, e.what());
+    OSTWYN_ERROR("打开 {} 失败: {}", 职业.显示名称, e.what());
+    消息框::信息(this, "错误", q("无法打开 " + 职业.显示名称 + "：" + e.what()));
   } catch (...) {
-    OSTWYN_WARN("打开 {} 失败", 职业.显示名称);
+    OSTWYN_ERROR("打开 {} 失败", 职业.显示名称);
+    消息框::信息(this, "错误", q("无法打开 " + 职业.显示名称));
   }
 }
 

@@ -370,12 +370,19 @@ class SelectionWindowTest : public QObject {
     QCOMPARE(FakeJobWindow::closes["极诣剑魂"], 0);
   }
 
-  void unresolvedClassEndsSilentlyAfterClosing() {
+  // A job whose window cannot be built leaves the open window as it was and says why.
+  void unresolvedClassKeepsTheOpenWindowAndTellsTheUser() {
     click_slot(1);
+    QWidget* open = 窗口列表().back().get();
+    消息框::预设回答(QMessageBox::Ok);
     click_slot(3);  // 极诣狂战士 has no window class
-    QVERIFY(窗口列表().empty());
-    QCOMPARE(FakeJobWindow::closes["极诣剑魂"], 1);
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(窗口列表().size(), std::size_t(1));
+    QCOMPARE(窗口列表().back().get(), open);
+    QVERIFY(open->isVisible());
+    QCOMPARE(FakeJobWindow::closes["极诣剑魂"], 0);
+    QCOMPARE(消息框::记录().size(), std::size_t(1));
+    QCOMPARE(消息框::记录()[0].标题, QString("错误"));
+    QVERIFY(消息框::记录()[0].文本.startsWith("无法打开 极诣·狂战士"));
   }
 
   void sameJobTwiceClosesTheFirst() {
