@@ -5,6 +5,7 @@
 #include "common/logging.h"
 #include "jobs/registry.h"
 #include "截图.h"
+#include "翻译.h"
 #include "窗口工厂.h"
 #include "选择窗口.h"
 
@@ -22,6 +23,7 @@ int main() {
   static char* argv[] = {name, nullptr};
   int argc = 1;
   QApplication app(argc, argv);
+  ostwyn::gui::安装中文翻译(app);
 
   int status = 0;
   {
