@@ -468,7 +468,11 @@ std::shared_ptr<计算句柄> 开始计算(计算输入 in, 计算回调 cb) {
 std::string 数量显示(std::int64_t n) {
   if (n <= 9999) return std::to_string(n);
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f万", static_cast<double>(n) / 10000);
+  // From 1亿 on (and what would print as 10000.00万) in 亿, so that the text fits the run button.
+  if (n >= 99995000)
+    std::snprintf(buf, sizeof buf, "%.2f亿", static_cast<double>(n) / 100000000);
+  else
+    std::snprintf(buf, sizeof buf, "%.2f万", static_cast<double>(n) / 10000);
   return buf;
 }
 

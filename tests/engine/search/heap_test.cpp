@@ -145,7 +145,8 @@ TEST(MythicRanking, ThreeMythicsGiveThreeRowsBestFirstAndPlainRowsAreLeftOut) {
 TEST(CountText, ButtonCounts) {
   const std::vector<std::pair<std::int64_t, std::string>> cases = {
       {0, "0"}, {9900, "9900"}, {9999, "9999"}, {10000, "1.00万"}, {12345, "1.23万"},
-      {123456789, "12345.68万"}};
+      {99994999, "9999.50万"}, {99995000, "1.00亿"}, {123456789, "1.23亿"},
+      {1119756600, "11.20亿"}};
   for (const auto& [n, t] : cases) EXPECT_EQ(数量显示(n), t) << n;
 }
 
