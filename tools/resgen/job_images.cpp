@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/图标字.h"
 #include "model/职业.h"
 
 namespace resgen {
@@ -72,19 +73,6 @@ int hue_of(const QString& s) {
   unsigned h = 2166136261u;
   for (QChar c : s) h = (h ^ c.unicode()) * 16777619u;
   return static_cast<int>(h % 360);
-}
-
-// The glyph of a skill: its first two characters, skipping punctuation ("无式·极影剑" -> 无式).
-// The part after "：" when there is one, so that "共鸣：聚渊" and "共鸣：鬼灵斩" read apart.
-QString glyph_of(const QString& full) {
-  const int colon = full.indexOf(QChar(0xFF1A));
-  const QString name = colon >= 0 && colon + 1 < full.size() ? full.mid(colon + 1) : full;
-  QString g;
-  for (QChar c : name) {
-    if (c.isLetterOrNumber()) g += c;
-    if (g.size() == 2) break;
-  }
-  return g.isEmpty() ? QString("?") : g;
 }
 
 // A 28×28 square icon: a coloured tile with a bevel and a short glyph.
@@ -247,9 +235,13 @@ void draw_job_images(const fs::path& res) {
     draw_result_panel(dir, qname, hue);
     draw_awakening(dir, hue);
     save(round_icon("增", QColor(255, 214, 120), QColor(190, 80, 20)), dir / "技能" / "BUFF.png");
-    for (const auto& d : job->技能列表) {
-      const QString skill = QString::fromStdString(d.名称);
-      save(tile_icon(glyph_of(skill), hue_of(skill), !d.是否主动),
+    std::vector<std::string> names;
+    for (const auto& d : job->技能列表) names.push_back(d.名称);
+    const auto glyphs = ostwyn::技能图标字(names);
+    const auto hues = ostwyn::技能图标色(names);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const auto& d = job->技能列表[i];
+      save(tile_icon(QString::fromStdString(glyphs[i]), hues[i], !d.是否主动),
            dir / "技能" / (d.名称 + ".png"));
     }
   }

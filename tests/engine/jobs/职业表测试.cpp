@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/图标字.h"
 #include "jobs/registry.h"
 #include "model/职业.h"
 #include "model/装备函数.h"
@@ -304,6 +305,30 @@ TEST(职业表, DeclarationsKeepTheirOwnRules) {
     for (const auto& [s, effect] : def.符文)
       EXPECT_NE(std::find(j->符文选项.begin(), j->符文选项.end(), s), j->符文选项.end()) << s;
   }
+}
+
+// A job's skill icons tell its skills apart: no two share a glyph, no two a hue within a few
+// degrees (鬼连斩 and 鬼连牙 once both read 鬼连).
+TEST(职业表, SkillIconsAreDistinctWithinEveryJob) {
+  for (const auto& name : 已定义职业()) {
+    const 职业定义* j = 查找职业(name);
+    ASSERT_NE(j, nullptr) << name;
+    std::vector<std::string> names;
+    for (const auto& d : j->技能列表) names.push_back(d.名称);
+    const auto glyphs = 技能图标字(names);
+    const auto hues = 技能图标色(names);
+    ASSERT_EQ(glyphs.size(), names.size());
+    for (std::size_t a = 0; a < names.size(); ++a) {
+      EXPECT_FALSE(glyphs[a].empty()) << name << " " << names[a];
+      for (std::size_t b = a + 1; b < names.size(); ++b) {
+        EXPECT_NE(glyphs[a], glyphs[b]) << name << ": " << names[a] << " / " << names[b];
+        const int d = std::abs(hues[a] - hues[b]) % 360;
+        EXPECT_GE(std::min(d, 360 - d), 7) << name << ": " << names[a] << " / " << names[b];
+      }
+    }
+  }
+  const auto g = 技能图标字({"鬼连斩", "鬼连牙", "共鸣：聚渊", "共鸣：鬼灵斩", "无式·极影剑"});
+  EXPECT_EQ(g, (std::vector<std::string>{"连斩", "连牙", "聚渊", "鬼灵", "无式"}));
 }
 
 }  // namespace
