@@ -129,7 +129,10 @@ void 选择窗口::界面() {
   scroll->setStyleSheet("QScrollArea {background-color:transparent}");
   scroll->viewport()->setStyleSheet("background-color:transparent");
   scroll->setWidget(topFiller);
+  // No frame and no margins: at the window's largest height the whole grid shows unscrolled.
+  scroll->setFrameShape(QFrame::NoFrame);
   vbox = new QVBoxLayout;
+  vbox->setContentsMargins(0, 0, 0, 0);
   vbox->addWidget(scroll);
   central->setLayout(vbox);
 }

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QUrl>
+#include <QScrollBar>
 #include <QtTest>
 #include <functional>
 #include <set>
@@ -152,6 +153,15 @@ class SelectionWindowTest : public QObject {
     QCOMPARE(window->分类图片[16].size(), QSize(121, 90));
     QVERIFY(window->worker != nullptr);
     QCOMPARE(int(window->worker->names().size()), 工作线程数);
+  }
+
+  // At its largest the window shows the whole grid: nothing to scroll, the last row uncut.
+  void largestWindowShowsTheWholeGrid() {
+    window->resize(800, 1520);
+    QApplication::processEvents();
+    QCOMPARE(window->scroll->viewport()->height(), window->topFiller->height());
+    QCOMPARE(window->scroll->verticalScrollBar()->maximum(), 0);
+    window->resize(800, 600);
   }
 
   void resizesVerticallyWithinBounds() {
