@@ -188,6 +188,7 @@ void 角色窗口::布置页4() {
       神话属性选项[4 * n + a]->move(static_cast<int>(1120.0 / 7 * col + 12), top + 22 * a + 32);
     ++v;
   }
+  if (神话提示) 神话提示->setVisible(v == 0);
 }
 
 void 角色窗口::closeEvent(QCloseEvent* e) {

@@ -206,6 +206,7 @@ class 角色窗口 : public QWidget {
 
   // Page 4.
   std::vector<QLabel*> 神话属性图片;
+  QLabel* 神话提示 = nullptr;  // shown while no mythic is marked
   std::array<MyQComboBox*, 设置::神话选项数> 神话属性选项{};
 
   // Page 5.

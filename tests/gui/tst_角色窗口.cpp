@@ -401,8 +401,11 @@ class JobWindowTest : public QObject {
       for (int p : mythics)
         any_mythic_in_custom |=
             c->currentText() == QString::fromStdString(w->cat->装备列表[p].名称);
-    if (!any_mythic_in_custom)
+    if (!any_mythic_in_custom) {
       for (auto* l : w->神话属性图片) QCOMPARE(l->pos(), QPoint(-1000, -1000));
+      // The empty page says where its mythics come from.
+      QVERIFY(!w->神话提示->isHidden());
+    }
 
     // Mark mythics 2, 5 and 9 (catalogue order): they take places 0, 1, 2 of the grid.
     for (int n : {9, 2, 5}) w->装备图标点击事件(mythics[n], 1);
@@ -419,6 +422,7 @@ class JobWindowTest : public QObject {
       ++v;
     }
     QCOMPARE(w->神话属性图片[3]->pos(), QPoint(-1000, -1000));
+    QVERIFY(w->神话提示->isHidden());
     // Clicking the shown tab again keeps the page and restyles.
     w->click_window(3);
     QCOMPARE(w->stacked_layout->currentIndex(), 3);
