@@ -37,7 +37,28 @@ exe="$build/runtime/ostwyn"
 mkdir -p "$(dirname "$out")"
 rm -f "$out"
 
-cd "$build/runtime"
+# The program runs in a scratch folder: the job's settings are copied there, everything else is
+# linked, so a calculation or a save during the shot never touches the user's files.
+runtime="$build/runtime"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/ResourceFiles"
+for entry in "$runtime/ResourceFiles"/*; do
+  name="$(basename "$entry")"
+  if [[ -n "$job" && "$name" == "$job" && -d "$entry" ]]; then
+    mkdir -p "$scratch/ResourceFiles/$name"
+    for part in "$entry"/*; do
+      if [[ "$(basename "$part")" == set ]]; then
+        cp -r "$part" "$scratch/ResourceFiles/$name/set"
+      else
+        ln -s "$part" "$scratch/ResourceFiles/$name/$(basename "$part")"
+      fi
+    done
+  else
+    ln -s "$entry" "$scratch/ResourceFiles/$name"
+  fi
+done
+cd "$scratch"
 export OSTWYN_SCREENSHOT="$out" OSTWYN_SCREENSHOT_JOB="$job" OSTWYN_SCREENSHOT_PAGE="$page" \
        OSTWYN_SCREENSHOT_VIEW="$view"
 if command -v xvfb-run >/dev/null 2>&1; then
