@@ -1,5 +1,8 @@
 #include "角色窗口.h"
 
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
 #include <QCloseEvent>
 #include <QListView>
 #include <QSignalBlocker>
@@ -23,6 +26,39 @@ using 控件::q;
 MyQComboBox::MyQComboBox(QWidget* parent) : QComboBox(parent) {
   setView(new QListView(this));
   setStyleSheet(下拉框样式);
+  connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int) { 更新提示(); });
+}
+
+void MyQComboBox::更新提示() {
+  // The full text as a tooltip when the box is too narrow for it.
+  const QString t = currentText();
+  const int room = width() - 24;  // the drop-down arrow and the frame
+  setToolTip(fontMetrics().horizontalAdvance(t) > room ? t : QString());
+}
+
+void MyQComboBox::resizeEvent(QResizeEvent* e) {
+  QComboBox::resizeEvent(e);
+  更新提示();
+}
+
+void MyQComboBox::showPopup() {
+  // The list opens as wide as its longest item, never narrower than the box.
+  int widest = width();
+  const QFontMetrics fm(view()->font());
+  for (int i = 0; i < count(); ++i) widest = std::max(widest, fm.horizontalAdvance(itemText(i)) + 28);
+  view()->setMinimumWidth(widest);
+  QComboBox::showPopup();
+}
+
+void MyQComboBox::paintEvent(QPaintEvent*) {
+  // The current text elided with "…" instead of cut mid-character.
+  QStylePainter painter(this);
+  QStyleOptionComboBox opt;
+  initStyleOption(&opt);
+  painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+  const QRect text = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+  opt.currentText = opt.fontMetrics.elidedText(opt.currentText, Qt::ElideRight, text.width());
+  painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
 
 QString 控件::装备提示(const 装备& e, bool with_slot) {

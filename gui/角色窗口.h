@@ -81,9 +81,18 @@ inline constexpr const char* 当前标签页样式 =
     "QToolButton:hover{background-color:rgba(235,0,0,0.8)}";
 
 // The drop-down list of the calculator windows.
+// Texts wider than the box are elided with "…" and shown whole in its tooltip and its list.
 class MyQComboBox : public QComboBox {
  public:
   explicit MyQComboBox(QWidget* parent = nullptr);
+  void showPopup() override;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void 更新提示();
 };
 
 class 角色窗口 : public QWidget {

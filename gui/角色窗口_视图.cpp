@@ -269,6 +269,7 @@ void 角色窗口::输出界面(int index) {
   total->setObjectName("总伤害");
 
   // Items with their crafting.
+  std::vector<QLabel*> crafting;
   const bool physical = QString(伤害类型名称(B.伤害类型)).contains("物理") ||
                         QString(伤害类型名称(B.伤害类型)).contains("力量");
   for (int s = 0; s < 部位数; ++s) {
@@ -331,12 +332,23 @@ void 角色窗口::输出界面(int index) {
                         Qt::AlignLeft | Qt::AlignVCenter);
     }
     plus->setObjectName(QStringLiteral("打造_%1").arg(s));
+    crafting.push_back(plus);
     if (s == 11 && e.所属套装 != "智慧产物" && B.武器锻造等级 != 0) {
       QLabel* forge = 控件::标签(win, "+" + QString::number(B.武器锻造等级), 55, 115, 28, 14,
                                  "QLabel{color:rgb(232,104,24);font-size:12px;font-weight:Bold}",
                                  Qt::AlignLeft | Qt::AlignVCenter);
       forge->setObjectName("锻造");
+      crafting.push_back(forge);
     }
+  }
+  // The crafting figures lie over the neighbouring icons, so they go on top of every icon, and
+  // stay inside the item panel (its frame ends at x = 266).
+  for (QLabel* l : crafting) {
+    l->ensurePolished();
+    const int w = l->fontMetrics().horizontalAdvance(l->text()) + 2;
+    l->resize(std::max(w, 14), l->height());
+    if (l->x() + l->width() > 265) l->move(265 - l->width(), l->y());
+    l->raise();
   }
 
   输出窗口列表.push_back(std::move(w));

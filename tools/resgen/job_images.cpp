@@ -155,14 +155,19 @@ void draw_result_panel(const fs::path& dir, const QString& job, int hue) {
     plain(p, QRectF(148, 139 + 18 * k, 56, 18), right[k], cjk(10), kDim,
           Qt::AlignLeft | Qt::AlignVCenter);
   }
-  p.drawLine(QPointF(12, 304), QPointF(256, 304));
-  plain(p, QRectF(132, 296, 132, 18), "套装效果", cjk(11, true), kPaleGold);
-  QLinearGradient band(0, 512, 0, 556);
+  // The rule stops short of the heading instead of running through it.
+  const QFont heading = cjk(11, true);
+  const double hw = QFontMetricsF(heading).horizontalAdvance("套装效果");
+  p.drawLine(QPointF(12, 305), QPointF(198 - hw / 2 - 6, 305));
+  p.drawLine(QPointF(198 + hw / 2 + 6, 305), QPointF(256, 305));
+  plain(p, QRectF(132, 296, 132, 18), "套装效果", heading, kPaleGold);
+  // The frame of the total starts below the last summary line (移速 ends at 516).
+  QLinearGradient band(0, 520, 0, 558);
   band.setColorAt(0, QColor(0, 0, 0, 60));
   band.setColorAt(1, QColor::fromHsv(hue, 150, 60, 200));
   p.setPen(QPen(kGold, 1));
   p.setBrush(band);
-  p.drawRoundedRect(QRectF(8, 514, 252, 42), 6, 6);
+  p.drawRoundedRect(QRectF(8, 520, 252, 38), 6, 6);
 
   // The skill table.
   p.setPen(Qt::NoPen);
