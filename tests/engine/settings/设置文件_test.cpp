@@ -143,6 +143,8 @@ struct 截断例 {
   int applied;
   bool fails;
 };
+// The case's name in test listings (instead of a byte dump of the struct).
+void PrintTo(const 截断例& c, std::ostream* os) { *os << c.name; }
 
 class 截断Test : public 设置文件Test, public ::testing::WithParamInterface<截断例> {};
 
