@@ -228,7 +228,20 @@ struct 案例 {
   return c;
 }
 
-// The figures of one case, as the search and the detail view compute them.
+// A double as the shortest decimal text that reads back to the same bits.
+std::string 数(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.17g", v);
+  for (int prec = 1; prec < 17; ++prec) {
+    char shorter[40];
+    std::snprintf(shorter, sizeof shorter, "%.*g", prec, v);
+    if (std::strtod(shorter, nullptr) == v) return shorter;
+  }
+  return buf;
+}
+
+// The figures of one case, as the search and the detail view compute them: the total, the damage
+// index, the panels and the town attacks in decimal, the per-skill breakdown as a digest.
 std::string 计算(const 案例& c) {
   auto dressed = [&] {
     角色属性 w = c.record;
@@ -239,22 +252,19 @@ std::string 计算(const 案例& c) {
   };
   try {
     角色属性 w = dressed();
-    摘要值 other;
-    other.add(w.站街物理攻击力());
-    other.add(w.站街魔法攻击力());
-    other.add(w.站街独立攻击力());
+    const std::string town = "站街三攻=" + 数(w.站街物理攻击力()) + "/" + 数(w.站街魔法攻击力()) + "/" +
+                             数(w.站街独立攻击力());
     const double total = w.伤害计算();
-    other.add(w.伤害指数);
-    other.add(w.面板力量());
-    other.add(w.面板智力());
-    other.add(w.面板物理攻击力());
-    other.add(w.面板魔法攻击力());
-    other.add(w.面板独立攻击力());
+    const std::string panel = "面板=" + 数(w.面板力量()) + "/" + 数(w.面板智力()) + "/" +
+                              数(w.面板物理攻击力()) + "/" + 数(w.面板魔法攻击力()) + "/" +
+                              数(w.面板独立攻击力());
     角色属性 d = dressed();
     std::vector<double> 明细;
-    other.add(d.伤害计算(1, &明细));
-    for (double v : 明细) other.add(v);
-    return hex(std::bit_cast<std::uint64_t>(total)) + " " + hex(other.h);
+    摘要值 rows;
+    rows.add(d.伤害计算(1, &明细));
+    for (double v : 明细) rows.add(v);
+    return "总伤害=" + 数(total) + " 指数=" + 数(w.伤害指数) + " " + panel + " " + town +
+           " 明细=" + hex(rows.h);
   } catch (const std::exception& e) {
     摘要值 what;
     for (const char* p = e.what(); *p; ++p) what.add(static_cast<unsigned char>(*p));
@@ -271,7 +281,15 @@ std::vector<std::string> 全部结果() {
   };
   const 职业定义* 剑影 = 查找职业("极诣剑影");
   if (!剑影) throw std::runtime_error("极诣剑影 missing");
-  for (const 批& b : {批{剑影, 3000, 20260101}, 批{&测试职业(), 1000, 20260202}}) {
+  std::vector<批> batches{{剑影, 3000, 20260101}, {&测试职业(), 1000, 20260202}};
+  // Every other job module: a few hundred outfits each, seeded by its place in the table.
+  std::uint64_t seed = 20270000;
+  for (const std::string& name : 已定义职业()) {
+    ++seed;
+    const 职业定义* j = 查找职业(name);
+    if (j && j != 剑影 && !j->是否辅助) batches.push_back({j, 300, seed});
+  }
+  for (const 批& b : batches) {
     随机 g{b.seed};
     for (int i = 0; i < b.n; ++i)
       out.push_back(b.job->职业名称 + " " + std::to_string(i) + " " + 计算(生成(*b.job, g)));
