@@ -26,6 +26,33 @@ namespace ostwyn::jobs {
   return *this;
 }
 
+技能构造& 技能构造::数据(std::vector<double> 表, double 攻击次数) {
+  d_.表 = std::move(表);
+  d_.表2.clear();
+  d_.初值.攻击次数 = 攻击次数;
+  d_.初值.攻击次数2 = 0;
+  d_.等效百分比 = &表格百分比;
+  return *this;
+}
+
+技能构造& 技能构造::数据(std::vector<double> 表1, double 攻击次数1, std::vector<double> 表2,
+                         double 攻击次数2) {
+  d_.表 = std::move(表1);
+  d_.表2 = std::move(表2);
+  d_.初值.攻击次数 = 攻击次数1;
+  d_.初值.攻击次数2 = 攻击次数2;
+  d_.等效百分比 = &表格百分比;
+  return *this;
+}
+
+double 表格百分比(const 角色属性&, const 技能定义& d, const 技能状态& s, int) {
+  // Levels are clamped to the cap, and the load checks that every table has cap + 1 entries.
+  const std::size_t L = static_cast<std::size_t>(std::max<int>(s.等级, 0));
+  double S = d.表[L] * s.攻击次数;
+  if (!d.表2.empty()) S += d.表2[L] * s.攻击次数2;
+  return S * (1 + d.TP成长 * s.TP等级) * s.倍率;
+}
+
 std::vector<技能定义> 按编号收集(std::vector<std::pair<int, 技能定义>> numbered) {
   std::map<int, 技能定义> by;
   for (auto& [n, d] : numbered) {

@@ -50,6 +50,11 @@ class 技能构造 {
   }
   // Damage component k (1-3): 基础 + 成长 × 等级, counted 攻击次数 times.
   技能构造& 段(int k, double 基础, double 成长, double 攻击次数 = 1.0);
+  // A level-table skill: its percentage is Σ 表k[等级] × 攻击次数k × (1 + TP成长 × TP) × 倍率,
+  // not truncated, with one table (数据, hits in 攻击次数) or two (数据1/数据2, hits in
+  // 攻击次数/攻击次数2). Each table holds 等级上限 + 1 entries, entry 0 being 0.
+  技能构造& 数据(std::vector<double> 表, double 攻击次数 = 1.0);
+  技能构造& 数据(std::vector<double> 表1, double 攻击次数1, std::vector<double> 表2, double 攻击次数2);
   技能构造& 冷却(double CD) {
     d_.初值.CD = CD;
     return *this;
@@ -145,6 +150,8 @@ double 线性冷却(const 角色属性& r, const 技能定义& d, const 技能�
 double 零倍率(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型);
 
 // --- job-level percentage replacements ---
+// The percentage of a level-table skill (技能构造::数据).
+double 表格百分比(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型);
 // The shared percentage rounded to 2 decimals instead of truncated (大将军, 极诣弹药专家男,
 // 混沌魔灵), and 100 times that (芙蕾雅).
 double 两位小数百分比(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型);

@@ -83,6 +83,13 @@ void 职业定义::完成(const 完成选项& opt) {
       }
     }
     if (d.是否有护石 && d.是否有伤害 && !d.装备护石) 失败(d.名称, "是护石技能却没有护石效果");
+    for (const auto* t : {&d.表, &d.表2, &d.表3}) {
+      if (t->empty()) continue;
+      if (static_cast<int>(t->size()) != d.等级上限 + 1)
+        失败(d.名称, "的等级表有 " + std::to_string(t->size()) + " 项，应为等级上限 + 1 = " +
+                         std::to_string(d.等级上限 + 1) + " 项");
+      if ((*t)[0] != 0) 失败(d.名称, "的等级表第 0 项须为 0");
+    }
     if (static_cast<int>(d.附加初值.size()) > 每技能附加数)
       失败(d.名称, "的附加初值多于职业的每技能附加数");
   }

@@ -352,3 +352,41 @@ TEST(职业表, LookupAndListing) {
 
 }  // namespace
 }  // namespace ostwyn::jobs
+
+namespace ostwyn::jobs {
+namespace {
+
+// The base level a level-105 character has, and the percentage of a level-table skill.
+TEST(等级表技能, BaseLevelFromCharacterLevelAndTablePercentage) {
+  struct Case {
+    int 所在等级, 学习间隔, 等级精通, 基础等级;
+  } cases[] = {{30, 2, 50, 38}, {30, 2, 30, 30}, {15, 2, 50, 46}, {85, 5, 30, 5}, {100, 5, 10, 2}};
+  for (const auto& c : cases)
+    EXPECT_EQ(基础等级之(c.所在等级, c.学习间隔, c.等级精通), c.基础等级) << c.所在等级;
+
+  std::vector<double> t1{0, 100.5, 120.25, 140}, t2{0, 10, 20, 30};
+  技能定义 d = 技能构造(主动技能(), "表技", 30, 3, 0).间隔(2).数据(t1, 2, t2, 1).TP(0.1, 5).冷却(10);
+  EXPECT_EQ(d.基础等级, 3);  // min(38, cap 3)
+  职业定义 job;
+  job.职业名称 = "测试表职业";
+  job.技能列表 = {d};
+  job.完成();
+  角色属性 r = job.新记录();
+  技能状态& s = r.技能栏[0];
+  s.等级 = 2, s.TP等级 = 3, s.倍率 = 1.5;
+  // Not truncated: (120.25 × 2 + 20 × 1) × 1.3 × 1.5.
+  EXPECT_DOUBLE_EQ(r.等效百分比(0), (120.25 * 2 + 20) * (1 + 0.1 * 3) * 1.5);
+  s.攻击次数2 = 0;  // a form without the second table's hit
+  EXPECT_DOUBLE_EQ(r.等效百分比(0), 120.25 * 2 * 1.3 * 1.5);
+  s.等级 = 0;
+  EXPECT_EQ(r.等效百分比(0), 0);
+
+  // A table of the wrong length is refused when the job loads.
+  职业定义 bad;
+  bad.职业名称 = "测试表职业";
+  bad.技能列表 = {技能构造(主动技能(), "短表", 30, 5, 1).数据({0, 1, 2}, 1).冷却(5)};
+  EXPECT_THROW(bad.完成(), 定义错误);
+}
+
+}  // namespace
+}  // namespace ostwyn::jobs
