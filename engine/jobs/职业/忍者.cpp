@@ -184,7 +184,12 @@ void 六道轮回追加(角色属性& r, 伤害行& 行) {
     job.职业字段名.push_back(名称 + "绑定");
     job.职业字段默认[i] = i >= 默认绑定起点 ? 1.0 : 0.0;
     job.窗口输入列表.push_back(窗口输入::复选框(名称, i >= 默认绑定起点, 名称 + "绑定"));
-    job.窗口输入列表.back().提示 = "忍法：六道轮回 再现此技能";
+    // Twelve boxes do not fit the column under the awakening block: a grid of three under the
+    // jades instead, the boxes ticked by default in its lower half.
+    窗口输入& box = job.窗口输入列表.back();
+    box.x = 480 + 140 * (i % 3), box.y = 440 + 25 * (i / 3);
+    box.w = 135, box.h = 20;
+    box.提示 = "忍法：六道轮回 再现此技能";
   }
   job.技能属强列表 = {{.技能 = "毕方之印", .元素 = 0, .a = 10, .b = 4}};
   job.操作.伤害追加 = &六道轮回追加;
