@@ -282,10 +282,11 @@ std::vector<std::string> 全部结果() {
   const 职业定义* 剑影 = 查找职业("极诣剑影");
   if (!剑影) throw std::runtime_error("极诣剑影 missing");
   std::vector<批> batches{{剑影, 3000, 20260101}, {&测试职业(), 1000, 20260202}};
-  // Every other job module: a few hundred outfits each, seeded by its place in the table.
-  std::uint64_t seed = 20270000;
+  // Every other job module: a few hundred outfits each, seeded by its name, so that a new job
+  // adds its lines and moves no other.
   for (const std::string& name : 已定义职业()) {
-    ++seed;
+    std::uint64_t seed = 20270000;
+    for (unsigned char ch : name) seed = (seed ^ ch) * 0x100000001b3ull;
     const 职业定义* j = 查找职业(name);
     if (j && j != 剑影 && !j->是否辅助) batches.push_back({j, 300, seed});
   }
