@@ -162,5 +162,183 @@ TEST(漫游, RevolverWeaponRaisesRandomShot) {
   }
 }
 
+// --- 圣武枪魂 ---
+
+// Skills 1-4 against an unmarked skill of the same passives: (x + c)/x with x = skill 11's factor
+// for skills 2-4, and (y + 0.01)/y with y = skill 16's factor for all four.
+TEST(圣武枪魂, LowThrustsGetMoreOfTheTwoBigPassives) {
+  const 职业定义& job = 职业("圣武枪魂");
+  const int 对照 = 5;  // 升龙刺: takes every passive and nothing more
+  ASSERT_TRUE(job.技能列表[对照].是否有伤害);
+  struct Case {
+    int x等级, y等级;  // -1: base level
+  } cases[] = {{-1, -1}, {0, -1}, {-1, 0}, {40, 40}};
+  const double c_x[5] = {0, 0, 0.025, 0.02, 0.015};
+  for (const auto& c : cases) {
+    角色属性 r = 基础记录(job);
+    if (c.x等级 >= 0) r.技能栏[11].等级 = static_cast<std::int16_t>(c.x等级);
+    if (c.y等级 >= 0) r.技能栏[16].等级 = static_cast<std::int16_t>(c.y等级);
+    const double x = 因子(r, 11), y = 因子(r, 16);
+    r.被动倍率计算();
+    for (int n = 1; n <= 4; ++n) {
+      const double want = (x + c_x[n]) / x * (y + 0.01) / y;
+      EXPECT_NEAR(r.技能栏[n].被动倍率 / r.技能栏[对照].被动倍率, want, 1e-12)
+          << job.技能列表[n].名称 << " x Lv" << c.x等级 << " y Lv" << c.y等级;
+    }
+    EXPECT_DOUBLE_EQ(r.技能栏[对照].被动倍率, r.技能栏[7].被动倍率);
+  }
+}
+
+// --- 不灭战神 ---
+
+TEST(不灭战神, SkillEightTakesSkillOnesLevelBeforeThePassivesApply) {
+  const 职业定义& job = 职业("不灭战神");
+  const int 对照 = 2;  // a damage skill that takes every passive
+  // With both linked passives at 0 the others' product remains.
+  角色属性 none = 基础记录(job);
+  none.技能栏[1].等级 = 0;
+  none.技能栏[8].等级 = 0;
+  none.被动倍率计算();
+  const double others = none.技能栏[对照].被动倍率;
+  struct Case {
+    int 一, 八;
+    double ratio;  // (skill 1's factor) × (skill 8's factor) at skill 1's level
+  } cases[] = {{5, 10, 1.15 * 1.1}, {20, 1, 1.45 * 1.4}, {0, 10, 1.0}, {10, 0, 1.25 * 1.2}};
+  for (const auto& c : cases) {
+    角色属性 r = 基础记录(job);
+    r.技能栏[1].等级 = static_cast<std::int16_t>(c.一);
+    r.技能栏[8].等级 = static_cast<std::int16_t>(c.八);
+    r.被动倍率计算();
+    EXPECT_EQ(r.技能栏[8].等级, c.一);
+    EXPECT_NEAR(r.技能栏[对照].被动倍率 / others, c.ratio, 1e-12) << c.一 << " " << c.八;
+  }
+}
+
+TEST(不灭战神, HalberdMasteryMultipliesTheAttackAboveItsBase) {
+  const 职业定义& job = 职业("不灭战神");
+  struct Case {
+    int 精通;
+    double 物攻, 进图物攻;
+    double 物攻后, 进图后;
+  } cases[] = {
+      {10, 3065.7, 540, 3665, 640},  // × 1.2 above 65 and 40, truncated
+      {20, 2000, 93.5, 2774, 114},   // × 1.4
+      {0, 2000, 540, 2000, 540},     // unlearned: unchanged
+      {10, 65, 40, 65, 40},          // nothing above the bases
+      {10, 1000.99, 0, 1188, -8},    // below the dungeon base the step takes away
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.精通);
+    角色属性 r = 基础记录(job);
+    r.技能栏[0].等级 = static_cast<std::int16_t>(c.精通);
+    r.物理攻击力 = c.物攻;
+    r.进图物理攻击力 = c.进图物攻;
+    r.被动倍率计算();
+    EXPECT_EQ(r.物理攻击力, c.物攻后);
+    EXPECT_EQ(r.进图物理攻击力, c.进图物攻);  // the dungeon attack waits for the index step
+    r.伤害指数计算();
+    EXPECT_EQ(r.进图物理攻击力, c.进图后);
+    EXPECT_EQ(r.物理攻击力, c.物攻后);
+  }
+  // The mastery multiplies no skill.
+  角色属性 a = 基础记录(job), b = 基础记录(job);
+  b.技能栏[0].等级 = 0;
+  a.被动倍率计算();
+  b.被动倍率计算();
+  EXPECT_EQ(a.技能栏[2].被动倍率, b.技能栏[2].被动倍率);
+}
+
+// The evaluated record shows the raised attack in its panel and deals damage by it: the same as
+// a record without the mastery whose attacks already have the raised values.
+TEST(不灭战神, RaisedAttackIsWhatThePanelShowsAndTheDamageUses) {
+  const 职业定义& job = 职业("不灭战神");
+  角色属性 with = 基础记录(job);
+  with.物理攻击力 = 3065.7;
+  with.进图物理攻击力 = 540;
+  角色属性 plain = 基础记录(job);
+  plain.技能栏[0].等级 = 0;
+  plain.物理攻击力 = 3665;
+  plain.进图物理攻击力 = 640;
+  角色属性 unraised = plain;
+  unraised.物理攻击力 = 3065.7;
+  unraised.进图物理攻击力 = 540;
+  const int 技能 = 12;
+  const auto a = 单次明细(with, {技能});
+  const auto b = 单次明细(plain, {技能});
+  const auto u = 单次明细(unraised, {技能});
+  EXPECT_GT(a.at(4 * 技能 + 1), u.at(4 * 技能 + 1));
+  EXPECT_DOUBLE_EQ(a.at(4 * 技能 + 1), b.at(4 * 技能 + 1));
+  for (角色属性* r : {&with, &plain}) {
+    r->时间输入 = 60;
+    r->伤害计算();
+  }
+  EXPECT_GT(with.面板物理攻击力(), 0);
+  EXPECT_DOUBLE_EQ(with.面板物理攻击力(), plain.面板物理攻击力());
+}
+
+// --- 大地女神 ---
+
+TEST(大地女神, ChainFactorIsSwappedForTheMountsAndTheFinisher) {
+  const 职业定义& job = 职业("大地女神");
+  const int 猛攻 = 位(job, "剑盾猛攻"), 恩泽 = 位(job, "自然恩泽"), 对照 = 位(job, "回旋斩");
+  struct Case {
+    int 猛攻等级, 恩泽等级;  // -1: base level
+  } cases[] = {{-1, -1}, {1, -1}, {-1, 0}, {0, -1}, {60, 40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.猛攻等级) + " " + std::to_string(c.恩泽等级));
+    角色属性 r = 基础记录(job);
+    if (c.猛攻等级 >= 0) r.技能栏[猛攻].等级 = static_cast<std::int16_t>(c.猛攻等级);
+    if (c.恩泽等级 >= 0) r.技能栏[恩泽].等级 = static_cast<std::int16_t>(c.恩泽等级);
+    const double x = 因子(r, 猛攻), n = 因子(r, 恩泽);
+    r.被动倍率计算();
+    const double base = r.技能栏[对照].被动倍率;  // every passive, 剑盾猛攻's chain included
+    const std::pair<const char*, double> rows[] = {
+        {"天马流星落", n / x},       {"暮光之灵黄昏独角兽", n / x},
+        {"剑盾强袭", (x + 0.3) / x}, {"剑盾猛攻", 1 / x},
+        {"盖亚之怒", 1.0},
+    };
+    for (auto [name, ratio] : rows)
+      EXPECT_NEAR(r.技能栏[位(job, name)].被动倍率 / base, ratio, 1e-12) << name;
+  }
+}
+
+// --- 炎狱裁决者 ---
+
+TEST(炎狱裁决者, WheelTakesTheFaithBonusAtOnePointThreeNineWithItsTalisman) {
+  const 职业定义& job = 职业("炎狱裁决者");
+  const int 轮 = 15, 火 = 10, 对照 = 14;
+  ASSERT_EQ(job.技能列表[轮].名称, "炎狱之轮");
+  struct Case {
+    int 第一栏, 第二栏;  // talisman slots by skill position, -1 empty
+    int 火等级;          // -1: base level
+    bool 生效;
+  } cases[] = {
+      {轮, -1, -1, true},  {9, 轮, -1, true},  {9, 12, -1, false},
+      {-1, -1, -1, false}, {轮, -1, 40, true}, {轮, -1, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.第一栏) + " " + std::to_string(c.第二栏));
+    角色属性 r = 基础记录(job);
+    if (c.火等级 >= 0) r.技能栏[火].等级 = static_cast<std::int16_t>(c.火等级);
+    r.护石第一栏 = c.第一栏;
+    r.护石第二栏 = c.第二栏;
+    const double f = 因子(r, 火);
+    r.被动倍率计算();
+    const double want = c.生效 ? (1 + (f - 1) * 1.39) / f : 1.0;
+    EXPECT_NEAR(r.技能栏[轮].被动倍率 / r.技能栏[对照].被动倍率, want, 1e-12);
+  }
+  // Through the window's talisman slot the whole step shows in the wheel's damage alone.
+  auto 明细 = [&](bool talisman) {
+    角色属性 r = 基础记录(job);
+    if (talisman) r.护石第一栏 = 轮;
+    return 单次明细(r, {轮, 对照});
+  };
+  const auto on = 明细(true), off = 明细(false);
+  角色属性 probe = 基础记录(job);
+  const double f = 因子(probe, 火);
+  EXPECT_NEAR(on.at(4 * 轮 + 1) / off.at(4 * 轮 + 1), (1 + (f - 1) * 1.39) / f, 1e-9);
+  EXPECT_DOUBLE_EQ(on.at(4 * 对照 + 1), off.at(4 * 对照 + 1));
+}
+
 }  // namespace
 }  // namespace ostwyn
