@@ -234,13 +234,15 @@ void 角色窗口::closeEvent(QCloseEvent* e) {
 }
 
 void 角色窗口::职业输入界面() {
-  // The free column left of the talisman and rune inputs, top down.
-  int y = 300;
+  // Inputs without a place of their own fill the free area under the jades, top down in two
+  // columns: the column left of the talismans grows with the job's passives.
+  int col = 0, y = 440;
   for (const 窗口输入& in : job->窗口输入列表) {
-    const int w = in.w > 0 ? in.w : 130, h = in.h > 0 ? in.h : 20;
-    const int x = in.x >= 0 ? in.x : 315;
+    const int w = in.w > 0 ? in.w : 150, h = in.h > 0 ? in.h : 20;
+    if (in.x < 0 && y + h > 760) col = 1 - col, y = 440;
+    const int x = in.x >= 0 ? in.x : 480 + 170 * col;
     const int top = in.x >= 0 ? in.y : y;
-    if (in.x < 0) y += h + 5;
+    if (in.x < 0) y += h + 6;
     QWidget* widget = nullptr;
     switch (in.kind) {
       case 窗口输入::种类::列表: {

@@ -92,7 +92,7 @@ struct 窗口输入 {
   std::string 字段;
   // Further effect on the record being filled, after the field is set (nullptr: none).
   void (*应用)(角色属性& r, double value) = nullptr;
-  // Place on the skill page; x < 0 takes the next free place of the job column.
+  // Place on the skill page; x < 0 takes the next free place under the jades.
   int x = -1, y = -1, w = 0, h = 0;
   std::string 提示;  // tooltip
 
