@@ -28,6 +28,8 @@ void 光之审判护石(技能状态& s) { s.基础3 *= 1.45, s.成长3 *= 1.45;
 
 std::vector<技能定义> 技能表(bool 三觉) {
   std::vector<技能定义> L;
+  // The priests' leaping slash; its TP grows by 8 % a level, which 战斗垂迹圣骑士's flat addition
+  // leaves out.
   L.push_back(主动("空斩打", 5, 60).间隔(2).段(1, 317.9866, 35.1375).冷却(3.0).TP(0.08, 5));
   L.push_back(被动("守护恩赐", 15, 20, 1.0, 10));
   L.push_back(主动("圣光突击", 15, 60)
