@@ -163,7 +163,19 @@ void 保存equ(const 设置模型& m, const 装备目录& cat, std::ostringstrea
 }
 
 void 载入equ1(设置模型& m, const 职业定义& job, 行读取& r) {
-  for (int i = 0; i < 打造选项数; ++i) m.装备打造选项[i] = r.序号(打造项(job, i).size());
+  for (int i = 0; i < 打造选项数; ++i) {
+    const std::size_t n = 打造项(job, i).size();
+    // A list without items (the damage type of a job whose window option sets it) has no choice
+    // to restore: the window stores -1 for it, the shipped defaults 0.
+    if (n == 0) {
+      const int line = r.行号();
+      const long long v = r.整数();
+      if (v != -1 && v != 0)
+        throw 文件错误("第" + std::to_string(line) + "行序号" + std::to_string(v) + "超出范围");
+      continue;
+    }
+    m.装备打造选项[i] = r.序号(n);
+  }
 }
 void 载入equ2(设置模型& m, 行读取& r) {
   for (int i = 0; i < 条件选择数; ++i) m.装备条件选择[i] = r.序号(装备条件项(i).size());
