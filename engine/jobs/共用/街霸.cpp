@@ -324,10 +324,11 @@ void 伤害指数计算(角色属性& r) {
                     (1 + r.持续伤害 * (1 - 0.1 * r.持续伤害计算比例)) *
                     (1 + r.附加伤害 + r.属性附加 * A);
   r.伤害指数 = P * A * Df * R / 100;
-  // The buff input scales the coating of every active skill instead of the index.
+  // The buff input scales the coating of every active skill instead of the index. A buff
+  // typed below 0 % would turn the coating into negative damage; it then adds none.
+  const double 涂毒系数 = std::max(0.0, r.主BUFF - 1);
   for (int p = 0; p < r.技能数; ++p)
-    if (r.定义(p).是否主动 && r.定义(p).等效百分比 == &毒伤百分比)
-      r.附加(p, 涂毒倍率) *= r.主BUFF - 1;
+    if (r.定义(p).是否主动 && r.定义(p).等效百分比 == &毒伤百分比) r.附加(p, 涂毒倍率) *= 涂毒系数;
 }
 
 void 设定职业(职业定义& job) {
