@@ -1,0 +1,367 @@
+#include "jobs/共用/街霸.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/rounding.h"
+#include "jobs/共用/格斗家.h"
+#include "jobs/机制.h"
+#include "model/角色属性.h"
+
+namespace ostwyn::jobs::街霸 {
+namespace {
+
+// Position of a definition of the record's job: the percentage hook is handed the definition,
+// and the damage-over-time numbers live per position on the record.
+int 位置之(const 角色属性& r, const 技能定义& d) {
+  const auto& list = r.job->技能列表;
+  const std::ptrdiff_t p = &d - list.data();
+  if (p < 0 || p >= static_cast<std::ptrdiff_t>(list.size()))
+    throw 定义错误("职业定义错误：" + r.job->职业名称 + " 的技能「" + d.名称 +
+                   "」不在本职业的技能表中");
+  return static_cast<int>(p);
+}
+
+技能构造 被动(std::string_view 名称, int 所在等级, int 等级上限, double a, double b) {
+  return 线性被动(名称, 所在等级, 等级上限, 0, a, b).间隔(3, 等级上限 == 20 ? 10 : 等级上限);
+}
+
+// The talismans: fixed factors on one component, the cooldown or extra hits.
+void 毒雷引爆护石(技能状态& s) {
+  s.基础 *= 1.25, s.成长 *= 1.25;
+  s.CD *= 0.9;
+}
+void 街头风暴护石(技能状态& s) { s.基础 *= 1.3, s.成长 *= 1.3; }
+void 天罗地网护石(技能状态& s) {
+  s.基础2 *= 1.35, s.成长2 *= 1.35;
+  s.CD *= 0.9;
+}
+void 死亡毒雾护石(技能状态& s) {
+  s.倍率 *= 1.15;
+  s.CD *= 0.88;
+}
+void 狂乱毒爪护石(技能状态& s) {
+  s.攻击次数 += 2;
+  s.CD *= 0.9;
+}
+
+void 毒雷颗数(角色属性& r, double n) {
+  static const 技能引用 毒雷引爆("毒雷引爆");
+  毒雷引爆(r).倍率 *= n;
+}
+void 毒雾爆炸段数(角色属性& r, double n) {
+  static const 技能引用 死亡毒雾("死亡毒雾");
+  技能状态& s = 死亡毒雾(r);
+  s.攻击次数 *= n, s.攻击次数2 *= n, s.攻击次数3 *= n;
+  r.附加(死亡毒雾.位置(r), 涂毒倍率) *= n;
+}
+void 毒雾中毒段数(角色属性& r, double n) {
+  static const 技能引用 死亡毒雾("死亡毒雾");
+  r.附加(死亡毒雾.位置(r), 中毒倍率) *= n;
+}
+
+std::vector<std::string> 计数项(const char* 前缀, int 最多, const char* 单位) {
+  std::vector<std::string> out;
+  for (int n = 0; n <= 最多; ++n) out.push_back(前缀 + std::to_string(n) + 单位);
+  return out;
+}
+
+// 万毒噬心诀x4 builds its stacks over its first three bursts, which carry no coating yet.
+void 毒伤丢失补正(角色属性& r, 伤害行& 行) {
+  if (r.职业字段[毒伤丢失补正字段] == 0) return;
+  static const 技能引用 x4("万毒噬心诀x4");
+  const int p = x4.位置(r);
+  const double n = 行.次数[p];
+  if (n <= 3) return;
+  行.单次[p] -= 涂毒百分比(r, p) * 3 / n * r.伤害指数 * r.技能栏[p].被动倍率;
+}
+
+}  // namespace
+
+毒技能::毒技能(std::string_view 名称, int 所在等级, int 等级上限)
+    : 技能构造(主动技能(), 名称, 所在等级, 等级上限, 0) {
+  技能定义& d = 定义();
+  d.等效百分比 = &毒伤百分比;
+  d.附加初值.assign(附加数, 0.0);
+  for (int k : {中毒倍率, 出血倍率, 灼烧倍率, 涂毒倍率}) d.附加初值[k] = 1.0;
+}
+
+毒技能& 毒技能::附加段(int 位, double 基础, double 成长) {
+  定义().附加初值[位] = 基础;
+  定义().附加初值[位 + 1] = 成长;
+  return *this;
+}
+
+double 毒伤百分比(const 角色属性& r, const 技能定义& d, const 技能状态& s, int) {
+  if (s.等级 == 0) return 0;
+  const int p = 位置之(r, d);
+  const double L = s.等级;
+  double S = s.攻击次数 * (s.基础 + s.成长 * L) + s.攻击次数2 * (s.基础2 + s.成长2 * L) +
+             s.攻击次数3 * (s.基础3 + s.成长3 * L);
+  for (int k : {中毒基础, 出血基础, 灼烧基础, 涂毒基础})
+    S += (r.附加(p, k) + r.附加(p, k + 1) * L) * r.附加(p, k + 2);
+  return trunc0(S * (1 + d.TP成长 * s.TP等级) * s.倍率);
+}
+
+double 涂毒百分比(const 角色属性& r, int p) {
+  const 技能状态& s = r.技能栏[p];
+  if (s.等级 == 0) return 0;
+  const double c = (r.附加(p, 涂毒基础) + r.附加(p, 涂毒成长) * s.等级) * r.附加(p, 涂毒倍率);
+  return c * (1 + r.定义(p).TP成长 * s.TP等级) * s.倍率;
+}
+
+std::vector<std::pair<int, 技能定义>> 共同技能() {
+  std::vector<std::pair<int, 技能定义>> L;
+  // Sand and the street storm are thrown twice (双重投掷 scales their hits).
+  L.emplace_back(0,
+                 毒技能("抛沙", 15, 60).涂毒(12, 1.36).段(1, 410, 46.3).冷却(6).TP(0.1, 7).间隔(2));
+  L.emplace_back(1, 毒技能("毒针", 15, 60)
+                        .中毒(520, 58.8)
+                        .涂毒(8, 0.9)
+                        .段(1, 150, 17, 3)
+                        .冷却(5)
+                        .TP(0.1, 7)
+                        .间隔(2));
+  L.emplace_back(2, 被动("爪精通", 15, 20, 1.0, 0.02).物攻显示(&线性倍率).魔攻显示(&线性倍率));
+  L.emplace_back(3, 毒技能("砖袭", 20, 60)
+                        .出血(380, 43)
+                        .涂毒(20, 2.26)
+                        .段(1, 1180, 133.3)
+                        .冷却(7)
+                        .TP(0.1, 7)
+                        .间隔(2));
+  // Only the hit counts of 抛沙 and 街头风暴 read its level.
+  L.emplace_back(
+      4, 技能构造(被动技能(), "双重投掷", 20, 20, 0).加成(1, 目标列表::无(), nullptr).间隔(3, 10));
+  L.emplace_back(5, 毒技能("毒雷引爆", 25, 60)
+                        .中毒(260, 29.4)
+                        .涂毒(6, 0.68)
+                        .段(1, 420, 47.5)
+                        .冷却(10)
+                        .TP(0.1, 7)
+                        .护石(&毒雷引爆护石)
+                        .间隔(2));
+  L.emplace_back(6, 被动("猛毒之伤", 25, 20, 1.1, 0.02)
+                        .加成(1,
+                              目标列表::名单({"毒针", "毒雷引爆", "死亡毒雾", "蛇形毒击",
+                                              "毒雾漩涡", "毒蛇吞月", "万毒噬心诀"}),
+                              &线性倍率));
+  L.emplace_back(7, 毒技能("街头风暴", 30, 60)
+                        .涂毒(25, 2.8)
+                        .段(1, 1650, 186.5)
+                        .冷却(10)
+                        .TP(0.1, 7)
+                        .护石(&街头风暴护石)
+                        .间隔(2));
+  L.emplace_back(8, 被动("毒素亲和", 30, 20, 1.0, 0.01));
+  L.emplace_back(9, 毒技能("天罗地网", 35, 60)
+                        .涂毒(30, 3.4)
+                        .段(1, 2380, 269)
+                        .段(2, 560, 63.3, 4)
+                        .冷却(15)
+                        .TP(0.1, 7)
+                        .护石(&天罗地网护石)
+                        .间隔(2));
+  L.emplace_back(10, 被动("街头本色", 35, 20, 1.1, 0.02));
+  // 参数: 防御减少 = [0] + [1] × 等级, 力智加成 = [2] + [3] × 等级, read by the damage index.
+  L.emplace_back(11, 毒技能("死亡毒雾", 40, 60)
+                         .中毒(300, 34)
+                         .涂毒(10, 1.13)
+                         .段(1, 520, 58.8)
+                         .冷却(20)
+                         .TP(0.1, 7)
+                         .护石(&死亡毒雾护石)
+                         .参数(0, 12000)
+                         .参数(1, 600)
+                         .参数(2, 40)
+                         .参数(3, 4)
+                         .间隔(2));
+  L.emplace_back(12, 技能构造(主动技能(), "毒雾护体", 40, 20, 0)
+                         .无伤害()
+                         .参数(0, 1.05)
+                         .参数(1, 0.01)
+                         .加成(1, 目标列表::所有(), &线性倍率)
+                         .间隔(3, 10));
+  L.emplace_back(13, 毒技能("蛇形毒击", 45, 60)
+                         .中毒(4000, 452)
+                         .涂毒(90, 10.2)
+                         .段(1, 7600, 859)
+                         .冷却(40)
+                         .TP(0.1, 7)
+                         .间隔(2));
+  L.emplace_back(14, 被动("毒王之体", 48, 40, 1.035, 0.02));
+  L.emplace_back(15, 毒技能("毒王降世", 50, 40)
+                         .中毒(12000, 3600)
+                         .涂毒(300, 90)
+                         .段(1, 21000, 6300)
+                         .冷却(145)
+                         .演出(1.5)
+                         .间隔(5));
+  L.emplace_back(17, 毒技能("毒雾漩涡", 60, 40)
+                         .中毒(3100, 350)
+                         .涂毒(70, 7.9)
+                         .段(1, 5200, 588)
+                         .冷却(20)
+                         .TP(0.1, 7)
+                         .间隔(2));
+  L.emplace_back(18, 毒技能("狂乱毒爪", 70, 40)
+                         .出血(3000, 339)
+                         .涂毒(110, 12.4)
+                         .段(1, 2900, 328, 6)
+                         .冷却(50)
+                         .TP(0.1, 5)
+                         .护石(&狂乱毒爪护石)
+                         .间隔(2));
+  L.emplace_back(19, 毒技能("毒蛇吞月", 75, 40)
+                         .中毒(9800, 1107)
+                         .涂毒(260, 29.4)
+                         .段(1, 21000, 2373)
+                         .冷却(40)
+                         .间隔(2));
+  L.emplace_back(20, 被动("致命毒性", 75, 40, 1.22, 0.02));
+  L.emplace_back(21, 毒技能("毒龙破", 80, 40)
+                         .灼烧(12000, 1356)
+                         .涂毒(330, 37.3)
+                         .段(1, 29000, 3277)
+                         .冷却(45)
+                         .间隔(2));
+  // The second awakening; its poison also raises every skill (its own factor), the bursts
+  // and the den below follow its level.
+  L.emplace_back(22, 毒技能("万毒噬心诀", 85, 40)
+                         .中毒(14000, 4200)
+                         .涂毒(400, 120)
+                         .段(1, 36000, 10800)
+                         .冷却(180)
+                         .演出(2.0)
+                         .参数(0, 1.1)
+                         .参数(1, 0.01)
+                         .加成(1, 目标列表::所有(), &线性倍率)
+                         .间隔(5));
+  L.emplace_back(23, 毒技能("万毒噬心诀x3", 85, 40)
+                         .中毒(1200, 360)
+                         .涂毒(40, 12)
+                         .段(1, 1500, 450, 3)
+                         .冷却(8)
+                         .间隔(5));
+  L.emplace_back(24, 毒技能("万毒噬心诀x4", 85, 40)
+                         .中毒(1600, 480)
+                         .涂毒(80, 24)
+                         .段(1, 1500, 450, 4)
+                         .冷却(10)
+                         .间隔(5));
+  L.emplace_back(
+      25, 毒技能("禁技：万毒蛇窟", 85, 40).涂毒(480, 144).段(1, 42000, 12600).冷却(180).间隔(5));
+  L.emplace_back(26, 毒技能("蛛网毒牢", 95, 40)
+                         .中毒(22000, 2486)
+                         .涂毒(620, 70)
+                         .段(1, 56000, 6328)
+                         .冷却(60)
+                         .间隔(2));
+  return L;
+}
+
+void 被动倍率计算(角色属性& r) {
+  共享::被动倍率计算(r);
+  static const 技能引用 心诀("万毒噬心诀"), x3("万毒噬心诀x3"), x4("万毒噬心诀x4"),
+      蛇窟("禁技：万毒蛇窟"), 抛沙("抛沙"), 街头风暴("街头风暴"), 双重投掷("双重投掷");
+  for (const 技能引用* v : {&x3, &x4}) {
+    同步等级(r, *v, 心诀);
+    除去加成(r, *v, 心诀);
+  }
+  同步等级(r, 蛇窟, 心诀);
+  const double x = 双重投掷(r).等级;
+  const std::pair<const 技能引用*, double> thrown[] = {{&抛沙, 1.3 + 0.02 * x},
+                                                       {&街头风暴, 1.31 + 0.01 * x}};
+  for (const auto& [q, f] : thrown) {
+    技能状态& s = (*q)(r);
+    s.攻击次数 *= f, s.攻击次数2 *= f, s.攻击次数3 *= f;
+    r.附加(q->位置(r), 涂毒倍率) *= 2;
+  }
+}
+
+void 伤害指数计算(角色属性& r) {
+  技能属强加成(r);
+  double D = 基准防御;
+  if (r.职业字段[死亡毒雾效果字段] != 0) {
+    static const 技能引用 死亡毒雾("死亡毒雾");
+    const 技能状态& s = 死亡毒雾(r);
+    if (s.等级 > 0) {
+      const auto& q = 死亡毒雾.定义(r).参数;
+      D -= q[0] + q[1] * s.等级;
+      const double x = q[2] + q[3] * s.等级;
+      r.进图力量 += x;
+      r.进图智力 += x;
+    }
+  }
+  const double R = 1.5 * (1 - D / (D + 20000));
+  // Hybrid: 面板智力 is already the larger of the two panels.
+  const double P =
+      (r.面板智力() / 250 + 1) * (r.魔法攻击力 + r.进图魔法攻击力) * (1 + r.百分比三攻);
+  for (double* e : {&r.火属性强化, &r.冰属性强化, &r.光属性强化, &r.暗属性强化})
+    *e = *e + trunc0((*e - 22) * r.百分比属强);
+  double E = 0;
+  switch (r.攻击属性) {
+    case 0:
+      E = std::max({r.火属性强化, r.冰属性强化, r.光属性强化, r.暗属性强化});
+      break;
+    case 1:
+      E = r.火属性强化;
+      break;
+    case 2:
+      E = r.冰属性强化;
+      break;
+    case 3:
+      E = r.光属性强化;
+      break;
+    case 4:
+      E = r.暗属性强化;
+      break;
+    default:
+      throw 定义错误("职业定义错误：" + r.job->职业名称 + " 的攻击属性 " +
+                     std::to_string(r.攻击属性) + " 不在 0-4 之内");
+  }
+  const double A = 1.05 + 0.0045 * E;
+  const double Df = (1 + r.伤害增加) * (1 + r.暴击伤害) * (1 + r.最终伤害) * r.技能攻击力 *
+                    (1 + r.持续伤害 * (1 - 0.1 * r.持续伤害计算比例)) *
+                    (1 + r.附加伤害 + r.属性附加 * A);
+  r.伤害指数 = P * A * Df * R / 100;
+  // The buff input scales the coating of every active skill instead of the index. A buff
+  // typed below 0 % would turn the coating into negative damage; it then adds none.
+  const double 涂毒系数 = std::max(0.0, r.主BUFF - 1);
+  for (int p = 0; p < r.技能数; ++p)
+    if (r.定义(p).是否主动 && r.定义(p).等效百分比 == &毒伤百分比) r.附加(p, 涂毒倍率) *= 涂毒系数;
+}
+
+void 设定职业(职业定义& job) {
+  设定基础值(job, {.武器 = {"爪"},
+                   .伤害类型 = {"魔法百分比", "物理百分比"},
+                   .防具类型 = "重甲",
+                   .防具精通 = {"力量", "智力"},
+                   .主BUFF = 9.5,
+                   .基础力量 = 926,
+                   .基础智力 = 909,
+                   .远古记忆 = true});
+  混合属性(job);
+  job.每技能附加数 = 附加数;
+  job.职业字段名 = {"死亡毒雾效果", "毒伤丢失补正"};
+  job.职业字段默认[死亡毒雾效果字段] = 1;
+  job.职业字段默认[毒伤丢失补正字段] = 0;
+  job.窗口输入列表 = {
+      窗口输入::复选框("死亡毒雾效果", true, "死亡毒雾效果"),
+      窗口输入::复选框("毒伤丢失补正", false, "毒伤丢失补正"),
+      窗口输入::列表("毒雷引爆选择", 计数项("毒雷引爆：", 8, "颗"), 5, ""),
+      窗口输入::列表("毒雾爆炸选择", 计数项("毒雾爆炸：", 10, "段"), 5, ""),
+      窗口输入::列表("毒雾中毒选择", 计数项("毒雾中毒：", 20, "段"), 8, ""),
+  };
+  job.窗口输入列表[0].提示 = "死亡毒雾降低敌人防御并提高力量、智力";
+  job.窗口输入列表[1].提示 = "万毒噬心诀x4前三次的涂毒伤害不计入";
+  job.窗口输入列表[2].应用 = &毒雷颗数;
+  job.窗口输入列表[3].应用 = &毒雾爆炸段数;
+  job.窗口输入列表[4].应用 = &毒雾中毒段数;
+  格斗家::职业输入排在觉醒下方(job);
+  job.操作.被动倍率计算 = &被动倍率计算;
+  job.操作.伤害指数计算 = &伤害指数计算;
+  job.操作.伤害追加 = &毒伤丢失补正;
+}
+
+}  // namespace ostwyn::jobs::街霸
