@@ -4,6 +4,7 @@
 
 #include "command.h"
 #include "jobs/registry.h"
+#include "model/职业.h"
 
 namespace ostwyn::cli {
 namespace {
@@ -23,7 +24,13 @@ int run(const std::vector<std::string>& args) {
     nlohmann::json out = nlohmann::json::array();
     for (std::size_t i = 0; i < list.size(); ++i) {
       const 职业信息& e = list[i];
-      out.push_back({{"位置", i}, {"序号", e.序号}, {"显示名称", e.显示名称}, {"类名", e.版本()}});
+      nlohmann::json built = nlohmann::json::array();
+      for (const auto& c : e.版本()) built.push_back(!e.占位() && 查找职业(c) != nullptr);
+      out.push_back({{"位置", i},
+                     {"序号", e.序号},
+                     {"显示名称", e.显示名称},
+                     {"类名", e.版本()},
+                     {"已实现", built}});
     }
     std::cout << out.dump(2) << "\n";
     return 0;
@@ -31,14 +38,16 @@ int run(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     const 职业信息& e = list[i];
     std::cout << i << "\t" << e.序号 << "\t" << (e.占位() ? "(空)" : e.显示名称);
-    for (const auto& c : e.版本()) std::cout << "\t" << c;
+    // A version whose module is not built yet is marked with "*".
+    for (const auto& c : e.版本())
+      std::cout << "\t" << c << (!e.占位() && 查找职业(c) == nullptr ? "*" : "");
     std::cout << "\n";
   }
   return 0;
 }
 
 const Registrar reg({"list", "list [--json]",
-                     "列出职业注册表: 位置、序号、显示名称和各版本类名 (--json 输出 JSON 数组)",
+                     "列出职业注册表: 位置、序号、显示名称和各版本类名（* 为尚未实现）(--json 输出 JSON 数组)",
                      run});
 
 }  // namespace
