@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "jobs/registry.h"
+#include "model/职业.h"
 #include "support.h"
 
 namespace ostwyn {
@@ -23,11 +24,15 @@ TEST(Cli, ListJsonIsTheRegistryInOrder) {
   for (std::size_t i = 0; i < j.size(); ++i) {
     const auto& o = j[i];
     const auto& e = 角色列表()[i];
-    EXPECT_EQ(o.size(), 4u);
+    EXPECT_EQ(o.size(), 5u);
     EXPECT_EQ(o.at("位置").get<int>(), static_cast<int>(i));
     EXPECT_EQ(o.at("序号").get<int>(), e.序号);
     EXPECT_EQ(o.at("显示名称").get<std::string>(), e.显示名称);
     EXPECT_EQ(o.at("类名").get<std::vector<std::string>>(), e.版本());
+    const auto built = o.at("已实现").get<std::vector<bool>>();
+    ASSERT_EQ(built.size(), e.版本().size());
+    for (std::size_t k = 0; k < built.size(); ++k)
+      EXPECT_EQ(built[k], !e.占位() && 查找职业(e.版本()[k]) != nullptr) << e.版本()[k];
   }
   EXPECT_EQ(j[22].at("类名").size(), 4u);
   EXPECT_EQ(j[70].at("类名"), nlohmann::json::array({"空"}));
@@ -38,7 +43,10 @@ TEST(Cli, ListTextHasOneLinePerEntry) {
   const auto r = run_in(dir, cli() + " list");
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 71);
-  EXPECT_EQ(r.out.rfind("0\t1\t极诣·剑魂\t极诣剑魂\n", 0), 0u);
+  EXPECT_EQ(r.out.rfind("0\t1\t极诣·剑魂\t极诣剑魂", 0), 0u);
+  // A built module is listed plain; one not built yet carries "*".
+  EXPECT_NE(r.out.find("\n2\t5\t极诣·剑影\t极诣剑影\n"), std::string::npos);
+  EXPECT_NE(r.out.find("\t(空)\t空\n"), std::string::npos);
 }
 
 TEST(Cli, HelpAndBadUse) {
