@@ -25,7 +25,7 @@
 namespace ostwyn {
 namespace {
 
-const std::vector<std::string> k表职业 = {"刹那永恒"};
+const std::vector<std::string> k表职业 = {"刹那永恒", "归元气功师男"};
 
 const 职业定义& 职业(const std::string& name) {
   const 职业定义* job = 查找职业(name);
@@ -80,8 +80,10 @@ TEST(等级表职业, DefaultLevelsFollowTheCharacterLevel) {
     const char* skill;
     int 所在等级, 学习间隔, 等级精通, 基础等级;
   } cases[] = {
-      {"刹那永恒", "冰魄剑", 15, 2, 50, 46},   // int(90 / 2 + 1)
-      {"刹那永恒", "永冻冰狱", 85, 5, 30, 5},  // int(20 / 5 + 1)
+      {"归元气功师男", "念气环绕：御", 30, 2, 50, 38},  // int(75 / 2 + 1)
+      {"归元气功师男", "念气环绕", 30, 2, 30, 30},      // held at its mastery
+      {"刹那永恒", "冰魄剑", 15, 2, 50, 46},            // int(90 / 2 + 1)
+      {"刹那永恒", "永冻冰狱", 85, 5, 30, 5},           // int(20 / 5 + 1)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.job) + " " + c.skill);
@@ -121,7 +123,7 @@ TEST(等级表职业, LevelBonusesStopAtTheLastTableEntry) {
   struct Case {
     const char* job;
     const char* skill;
-  } cases[] = {{"刹那永恒", "冰封大地"}};
+  } cases[] = {{"刹那永恒", "冰封大地"}, {"归元气功师男", "崩山念气击"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.skill);
     角色属性 r = 基础记录(c.job);
@@ -261,6 +263,190 @@ TEST(刹那永恒, IceInsightFactorHasTwoSlopesAndIsNotRounded) {
   b.被动倍率计算();
   const int q = 位置("刹那永恒", "冰川之怒");
   EXPECT_NEAR(a.技能栏[q].被动倍率 / b.技能栏[q].被动倍率, 1.12 + 0.02 * 10, 1e-12);
+}
+
+// --- 归元气功师男 ---
+
+// The clones multiply 幻影爆碎: 基础个数 (幻影爆碎's TP level) + 分身's level, none without 分身.
+TEST(归元气功师男, ClonesMultiplyPhantomBurstByTPPlusCloneLevel) {
+  const int p = 位置("归元气功师男", "幻影爆碎");
+  auto 每次 = [&](int 分身, int TP) {
+    角色属性 r = 基础记录("归元气功师男");
+    技能(r, "分身").等级 = static_cast<std::int16_t>(分身);
+    r.技能栏[p].TP等级 = static_cast<std::int16_t>(TP);
+    return 一次计算(r).每次(p);
+  };
+  const double one = 每次(1, 0);  // a single clone
+  ASSERT_GT(one, 0);
+  struct Case {
+    int 分身, TP;
+    double clones;
+  } cases[] = {{0, 3, 0}, {0, 0, 0}, {10, 3, 13}, {10, 0, 10}, {4, 5, 9}, {1, 5, 6}};
+  for (const auto& c : cases)
+    EXPECT_NEAR(每次(c.分身, c.TP), one * c.clones, one * 1e-12) << c.分身 << "/" << c.TP;
+  // The count is set anew on every passive step: a second step does not add the TP again.
+  角色属性 r = 基础记录("归元气功师男");
+  技能(r, "分身").等级 = 10;
+  r.技能栏[p].TP等级 = 3;
+  角色属性 twice = r;
+  r.被动倍率计算();
+  twice.被动倍率计算();
+  twice.被动倍率计算();
+  EXPECT_EQ(技能(twice, "分身").附加[2], 技能(r, "分身").附加[2]);
+}
+
+// 念气环绕 lends 念气环绕：御 its percentage / 100 and every damage skill its own factor.
+TEST(归元气功师男, NenRingFeedsItsGuardAndRaisesEverySkill) {
+  const 职业定义& job = 职业("归元气功师男");
+  const int ring = 位置("归元气功师男", "念气环绕"), guard = 位置("归元气功师男", "念气环绕：御");
+  const int spear = 位置("归元气功师男", "念之战矛");
+  const 技能定义& rd = job.技能列表[ring];
+  const 技能定义& gd = job.技能列表[guard];
+  struct Case {
+    int L;
+    double 全体;  // factor on every damage skill
+  } cases[] = {{10, 1.10}, {25, 1.25}, {26, 1.27}, {30, 1.35}, {41, 1.57}};
+  角色属性 off = 基础记录("归元气功师男");
+  off.技能栏[ring].等级 = 0;
+  off.被动倍率计算();
+  EXPECT_EQ(off.技能栏[guard].被动倍率, 0);  // no ring, no guard
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.L);
+    角色属性 r = 基础记录("归元气功师男");
+    r.技能栏[ring].等级 = static_cast<std::int16_t>(c.L);
+    r.被动倍率计算();
+    EXPECT_NEAR(r.技能栏[spear].被动倍率 / off.技能栏[spear].被动倍率, c.全体, 1e-12);
+    const double ringPct = rd.表[c.L];
+    EXPECT_NEAR(r.技能栏[guard].被动倍率 / r.技能栏[spear].被动倍率, std::round(ringPct) / 100,
+                1e-9);
+  }
+  // The guard's own percentage: (table + 4 per TP level) × 10.
+  角色属性 r = 基础记录("归元气功师男");
+  r.技能栏[guard].TP等级 = 3;
+  r.技能栏[guard].倍率 = 1.2;
+  const int L = r.技能栏[guard].等级;
+  EXPECT_DOUBLE_EQ(r.等效百分比(guard), (gd.表[L] + 4 * 3) * 10 * 1.2);
+  r.技能栏[guard].等级 = 0;
+  EXPECT_EQ(r.等效百分比(guard), 0);
+}
+
+// 风雷啸's fixed factors: on the first table where said, on the whole percentage otherwise.
+TEST(归元气功师男, WindAndThunderRoarFactors) {
+  struct Case {
+    const char* skill;
+    double f;
+    bool 只乘首表, 护石;
+    double 倍率;  // the talisman's own factor
+  } cases[] = {
+      {"狮子吼", 1.6, false, false, 1},         {"螺旋念气场", 1.6, true, false, 1},
+      {"念兽：猛虎震地", 1.6, false, false, 1}, {"念兽：猛虎震地", 1.44, false, true, 1.36},
+      {"念之战矛", 1.6, false, false, 1},       {"冲云念气场", 1.674, true, false, 1},
+      {"奔雷螺旋击", 1.12, false, false, 1},    {"禅语：形灭", 1.6, false, false, 1},
+      {"狮子吼", 1.6, false, true, 1.28},       {"螺旋念气场", 1.6, true, true, 1.09},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.skill) + (c.护石 ? " 护石" : ""));
+    角色属性 r = 基础记录("归元气功师男");
+    const int p = 位置("归元气功师男", c.skill);
+    const 技能定义& d = r.定义(p);
+    技能状态& s = r.技能栏[p];
+    const double cd = s.CD;
+    if (c.护石) d.装备护石(s);
+    s.TP等级 = 2;
+    const int L = s.等级;
+    const double second = d.表2.empty() ? 0.0 : d.表2[L] * s.攻击次数2;
+    const double want =
+        (d.表[L] * s.攻击次数 * c.f + second * (c.只乘首表 ? 1 : c.f)) * 1.2 * c.倍率;
+    EXPECT_NEAR(r.等效百分比(p), want, want * 1e-12);
+    if (c.护石 && std::string(c.skill) == "螺旋念气场") EXPECT_DOUBLE_EQ(s.CD, cd * 0.83);
+  }
+}
+
+TEST(归元气功师男, ChargedNenCannonAndItsPassive) {
+  const int p = 位置("归元气功师男", "念气波：蓄念炮");
+  const int q = 位置("归元气功师男", "蓄念炮");
+  const 技能定义& d = 职业("归元气功师男").技能列表[p];
+  角色属性 r = 基础记录("归元气功师男");
+  r.技能栏[p].TP等级 = 4;
+  r.技能栏[p].倍率 = 1.1;
+  const int L = r.技能栏[p].等级;
+  // The charge takes 7 % and no TP.
+  EXPECT_DOUBLE_EQ(r.等效百分比(p), d.表[L] * 1.4 * 1.1 + d.表2[L] * 0.07 * 1.1);
+  struct Case {
+    int L;
+    double f;
+  } cases[] = {{0, 2.59}, {1, 2.65}, {10, 3.19}, {20, 3.79}};
+  角色属性 base = 基础记录("归元气功师男");
+  base.技能栏[q].等级 = 1;
+  base.被动倍率计算();
+  for (const auto& c : cases) {
+    角色属性 x = 基础记录("归元气功师男");
+    x.技能栏[q].等级 = static_cast<std::int16_t>(c.L);
+    x.被动倍率计算();
+    EXPECT_NEAR(x.技能栏[p].被动倍率 / base.技能栏[p].被动倍率, c.f / 2.65, 1e-12) << c.L;
+    // Only 念气波：蓄念炮.
+    const int other = 位置("归元气功师男", "念气爆");
+    EXPECT_EQ(x.技能栏[other].被动倍率, base.技能栏[other].被动倍率);
+  }
+}
+
+TEST(归元气功师男, DragonTigerRoarRaisesEverySkillEvenUnlearned) {
+  const int p = 位置("归元气功师男", "念兽：龙虎啸");
+  const int other = 位置("归元气功师男", "崩山念气击");
+  struct Case {
+    int L;
+    double f;
+  } cases[] = {{0, 1.02}, {10, 1.12}, {22, 1.24}, {23, 1.26}, {30, 1.40}};
+  角色属性 ref = 基础记录("归元气功师男");
+  ref.技能栏[p].等级 = 0;
+  ref.被动倍率计算();
+  for (const auto& c : cases) {
+    角色属性 r = 基础记录("归元气功师男");
+    r.技能栏[p].等级 = static_cast<std::int16_t>(c.L);
+    r.被动倍率计算();
+    EXPECT_NEAR(r.技能栏[other].被动倍率 / ref.技能栏[other].被动倍率, c.f / 1.02, 1e-12) << c.L;
+    if (c.L > 0) EXPECT_EQ(r.等效百分比(p), 1000);
+  }
+}
+
+TEST(归元气功师男, DisplayedMagicalAttackCarriesThePartyBuff) {
+  角色属性 r = 基础记录("归元气功师男");
+  r.魔法攻击力 = 3456.789;
+  r.百分比三攻 = 0.12;
+  r.白兔子技能 = true;
+  const double scale = r.面板智力() / 250 + 1;
+  const double shared = 共享::面板魔法攻击力(r) / scale;
+  const double want = std::round(shared * 1.43 * 1000) / 1000 * scale;
+  EXPECT_NEAR(r.面板魔法攻击力(), want, want * 1e-12);
+  EXPECT_NE(r.面板魔法攻击力(), 共享::面板魔法攻击力(r));
+}
+
+// The party light strength: typed on the skill page, 86 when the text is no integer, added to
+// light strength in the dungeon.
+TEST(归元气功师男, PartyLightStrengthLineEdit) {
+  const 职业定义& job = 职业("归元气功师男");
+  ASSERT_EQ(job.窗口输入列表.size(), 1u);
+  EXPECT_EQ(job.窗口输入列表[0].名称, "BUFF属强");
+  EXPECT_EQ(job.窗口输入列表[0].初始文本, "86");
+  EXPECT_EQ(job.新记录().职业字段[0], 86);
+  struct Case {
+    const char* text;
+    double want;
+  } cases[] = {{"86", 86},  {"120", 120}, {" 40 ", 40}, {"0", 0},   {"", 86},
+               {"abc", 86}, {"86.5", 86}, {"1e2", 86},  {"12a", 86}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+    设置::设置模型 m = 设置::初始模型(job, 目录());
+    m.扩展文本 = {c.text};
+    角色属性 r = 基础记录("归元气功师男");
+    std::vector<std::pair<std::string, std::string>> 消息;
+    设置::应用职业输入(m, job, r, 消息);
+    EXPECT_TRUE(消息.empty());
+    EXPECT_EQ(r.职业字段[0], c.want);
+    r.伤害指数计算();
+    EXPECT_EQ(r.光属性强化, 13 + c.want);
+    EXPECT_EQ(r.冰属性强化, 13);
+  }
 }
 
 }  // namespace
