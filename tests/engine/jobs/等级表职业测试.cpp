@@ -25,7 +25,7 @@
 namespace ostwyn {
 namespace {
 
-const std::vector<std::string> k表职业 = {"刹那永恒", "归元气功师男"};
+const std::vector<std::string> k表职业 = {"刹那永恒", "归元气功师男", "风暴骑兵"};
 
 const 职业定义& 职业(const std::string& name) {
   const 职业定义* job = 查找职业(name);
@@ -84,6 +84,7 @@ TEST(等级表职业, DefaultLevelsFollowTheCharacterLevel) {
       {"归元气功师男", "念气环绕", 30, 2, 30, 30},      // held at its mastery
       {"刹那永恒", "冰魄剑", 15, 2, 50, 46},            // int(90 / 2 + 1)
       {"刹那永恒", "永冻冰狱", 85, 5, 30, 5},           // int(20 / 5 + 1)
+      {"风暴骑兵", "加农炮", 15, 2, 50, 46},           {"风暴骑兵", "APG63", 48, 3, 30, 20},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.job) + " " + c.skill);
@@ -123,7 +124,7 @@ TEST(等级表职业, LevelBonusesStopAtTheLastTableEntry) {
   struct Case {
     const char* job;
     const char* skill;
-  } cases[] = {{"刹那永恒", "冰封大地"}, {"归元气功师男", "崩山念气击"}};
+  } cases[] = {{"刹那永恒", "冰封大地"}, {"归元气功师男", "崩山念气击"}, {"风暴骑兵", "FM92毒刺"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.skill);
     角色属性 r = 基础记录(c.job);
@@ -446,6 +447,143 @@ TEST(归元气功师男, PartyLightStrengthLineEdit) {
     r.伤害指数计算();
     EXPECT_EQ(r.光属性强化, 13 + c.want);
     EXPECT_EQ(r.冰属性强化, 13);
+  }
+}
+
+// --- 风暴骑兵 ---
+
+// Percentages per cast: M3喷火器's burst from TP 5, the cannon pair, the anti-tank shell and its
+// three fragments.
+TEST(风暴骑兵, HitsPerCastOfTheTableSkills) {
+  struct Case {
+    const char* skill;
+    int TP;
+    double 首表次数, 次表次数;
+  } cases[] = {
+      {"M3喷火器", 0, 14, 0}, {"M3喷火器", 4, 14, 0}, {"M3喷火器", 5, 15, 0}, {"加农炮", 0, 2, 0},
+      {"加农炮", 7, 2, 0},    {"反坦克炮", 0, 1, 3},  {"反坦克炮", 3, 1, 3},  {"量子爆弹", 2, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.skill) + " TP" + std::to_string(c.TP));
+    角色属性 r = 基础记录("风暴骑兵");
+    const int p = 位置("风暴骑兵", c.skill);
+    const 技能定义& d = r.定义(p);
+    r.技能栏[p].TP等级 = static_cast<std::int16_t>(c.TP);
+    r.技能栏[p].倍率 = 1.05;
+    const int L = r.技能栏[p].等级;
+    const double second = d.表2.empty() ? 0.0 : d.表2[L] * c.次表次数;
+    const double want = (d.表[L] * c.首表次数 + second) * (1 + 0.1 * c.TP) * 1.05;
+    EXPECT_NEAR(r.等效百分比(p), want, want * 1e-12);
+  }
+}
+
+// The heavy-weapon passives: factors on the damage skills and on the displayed physical attack.
+TEST(风暴骑兵, HeavyWeaponPassivesRaiseSkillsAndTheDisplayedAttack) {
+  struct Case {
+    const char* passive;
+    int L;
+    double 技能, 显示;  // factor on a damage skill, on the displayed physical attack
+    bool 只对激光炮;
+  } cases[] = {
+      {"重火器精通", 10, 1.2 * 1.1, 1.1, false}, {"重火器精通", 3, 1.06 * 1.03, 1.03, false},
+      {"APG63", 20, 1.34, 1.34, false},          {"APG63", 5, 1.19, 1.19, false},
+      {"蓄电激光炮", 10, 1.75, 1.0, true},       {"蓄电激光炮", 1, 1.30, 1.0, true},
+  };
+  const int laser = 位置("风暴骑兵", "激光炮"), other = 位置("风暴骑兵", "天启之炮");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.passive) + " Lv" + std::to_string(c.L));
+    角色属性 on = 基础记录("风暴骑兵");
+    on.物理攻击力 = 2345.5;
+    技能(on, c.passive).等级 = static_cast<std::int16_t>(c.L);
+    角色属性 off = on;
+    技能(off, c.passive).等级 = 0;
+    EXPECT_NEAR(on.面板物理攻击力() / off.面板物理攻击力(), c.显示, 1e-7);
+    on.被动倍率计算();
+    off.被动倍率计算();
+    EXPECT_NEAR(on.技能栏[laser].被动倍率 / off.技能栏[laser].被动倍率, c.技能, 1e-12);
+    EXPECT_NEAR(on.技能栏[other].被动倍率 / off.技能栏[other].被动倍率, c.只对激光炮 ? 1.0 : c.技能,
+                1e-12);
+  }
+}
+
+// The grenade launcher's talisman: four more casts of two grenades, stronger, on a quarter of
+// the cooldown.
+TEST(风暴骑兵, GrenadeLauncherTalismanFiresAVolley) {
+  const int p = 位置("风暴骑兵", "FM31榴弹发射器");
+  auto run = [&](bool talisman) {
+    角色属性 r = 基础记录("风暴骑兵");
+    r.时间输入 = 20;
+    r.技能栏[p].次数输入 = -1;
+    if (talisman) r.定义(p).装备护石(r.技能栏[p]);
+    明细结果 out;
+    r.伤害计算(1, &out.明细);
+    return out;
+  };
+  const 明细结果 plain = run(false), volley = run(true);
+  EXPECT_EQ(plain.明细[4 * p], 2);    // int(20 / 15 + 1)
+  EXPECT_EQ(volley.明细[4 * p], 10);  // int(20 / 4 + 1 + 4)
+  EXPECT_NEAR(volley.每次(p) / plain.每次(p), 2 * 1.18, 1e-12);
+  角色属性 r = 基础记录("风暴骑兵");
+  r.定义(p).装备护石(r.技能栏[p]);
+  EXPECT_EQ(r.等效CD(p), 4.0);
+}
+
+// --- the command line ---
+
+struct 命令结果 {
+  int status;
+  std::string out;
+};
+命令结果 运行(const std::string& args) {
+  // From the runtime folder, where the shipped settings are found.
+  const std::string cmd =
+      "cd '" + std::string(OSTWYN_RUNTIME_DIR) + "' && ./ostwyn-cli " + args + " 2>/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return {-1, ""};
+  std::string out;
+  char buf[4096];
+  while (std::size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+  const int st = pclose(p);
+  return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
+}
+bool 有命令() { return std::filesystem::exists(std::string(OSTWYN_RUNTIME_DIR) + "/ostwyn-cli"); }
+
+TEST(等级表职业, SkillsJsonNamesTheLearningRuleOfTableSkills) {
+  if (!有命令()) GTEST_SKIP() << "ostwyn-cli not built";
+  for (const auto& job : k表职业) {
+    SCOPED_TRACE(job);
+    const 命令结果 r = 运行("skills " + job + " --json");
+    ASSERT_EQ(r.status, 0);
+    const auto j = nlohmann::json::parse(r.out);
+    const auto& list = j["技能"];
+    ASSERT_EQ(list.size(), 职业(job).技能列表.size());
+    for (std::size_t p = 0; p < list.size(); ++p) {
+      const 技能定义& d = 职业(job).技能列表[p];
+      const bool table = !d.表.empty();
+      EXPECT_EQ(list[p].contains("学习间隔"), table) << d.名称;
+      EXPECT_EQ(list[p].contains("等级精通"), table) << d.名称;
+      if (!table) continue;
+      EXPECT_EQ(list[p]["学习间隔"], d.学习间隔) << d.名称;
+      EXPECT_EQ(list[p]["等级精通"], d.等级精通) << d.名称;
+      EXPECT_EQ(list[p]["基础等级"], d.基础等级) << d.名称;
+    }
+  }
+  // Jobs without tables keep their listing as it was.
+  const auto other = nlohmann::json::parse(运行("skills 极诣剑影 --json").out);
+  for (const auto& s : other["技能"]) EXPECT_FALSE(s.contains("学习间隔")) << s["名称"];
+}
+
+TEST(等级表职业, CalcRanksEachFromItsDefaults) {
+  if (!有命令()) GTEST_SKIP() << "ostwyn-cli not built";
+  for (const auto& job : k表职业) {
+    SCOPED_TRACE(job);
+    const 命令结果 r = 运行("calc " + job + " --mode 0");
+    ASSERT_EQ(r.status, 0);
+    const std::string out = "\n" + r.out;
+    const auto first = out.find("\n1. ");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_GT(std::stod(out.substr(first + 4)), 0);
+    EXPECT_NE(out.find("\n100. "), std::string::npos);
   }
 }
 
