@@ -123,7 +123,9 @@ std::optional<std::string> 设置职业输入(设置模型& m, const 职业定�
       return refuse();
     case 种类::行编辑: {
       double v = 0;
-      if (!值.empty() && !解析实数(值, v)) return refuse();
+      // A whole-number input takes any text, as the window does: what is no integer counts as
+      // its declared value.
+      if (in.非整数值 != in.非整数值 && !值.empty() && !解析实数(值, v)) return refuse();
       m.扩展文本[i] = std::string(值);
       return std::nullopt;
     }
