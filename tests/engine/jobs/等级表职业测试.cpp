@@ -359,7 +359,9 @@ TEST(归元气功师男, WindAndThunderRoarFactors) {
     const double want =
         (d.表[L] * s.攻击次数 * c.f + second * (c.只乘首表 ? 1 : c.f)) * 1.2 * c.倍率;
     EXPECT_NEAR(r.等效百分比(p), want, want * 1e-12);
-    if (c.护石 && std::string(c.skill) == "螺旋念气场") EXPECT_DOUBLE_EQ(s.CD, cd * 0.83);
+    if (c.护石 && std::string(c.skill) == "螺旋念气场") {
+      EXPECT_DOUBLE_EQ(s.CD, cd * 0.83);
+    }
   }
 }
 
@@ -406,7 +408,9 @@ TEST(归元气功师男, DragonTigerRoarRaisesEverySkillEvenUnlearned) {
     r.技能栏[p].等级 = static_cast<std::int16_t>(c.L);
     r.被动倍率计算();
     EXPECT_NEAR(r.技能栏[other].被动倍率 / ref.技能栏[other].被动倍率, c.f / 1.02, 1e-12) << c.L;
-    if (c.L > 0) EXPECT_EQ(r.等效百分比(p), 1000);
+    if (c.L > 0) {
+      EXPECT_EQ(r.等效百分比(p), 1000);
+    }
   }
 }
 
@@ -447,6 +451,12 @@ TEST(归元气功师男, PartyLightStrengthLineEdit) {
     r.伤害指数计算();
     EXPECT_EQ(r.光属性强化, 13 + c.want);
     EXPECT_EQ(r.冰属性强化, 13);
+    // job.ini and --input take the same texts.
+    设置::设置模型 typed = 设置::初始模型(job, 目录());
+    EXPECT_FALSE(设置::设置职业输入(typed, job, "BUFF属强", c.text).has_value());
+    角色属性 t = 基础记录("归元气功师男");
+    设置::应用职业输入(typed, job, t, 消息);
+    EXPECT_EQ(t.职业字段[0], c.want);
   }
 }
 
