@@ -123,15 +123,21 @@ int run(const std::vector<std::string>& args) {
     out["符文选项"] = job->符文选项;
     auto& list = out["技能"] = nlohmann::ordered_json::array();
     for (const auto& r : rows) {
-      list.push_back({{"名称", r.d->名称},
-                      {"所在等级", r.d->所在等级},
-                      {"等级上限", r.d->等级上限},
-                      {"基础等级", r.d->基础等级},
-                      {"是否有伤害", r.d->是否有伤害 ? 1 : 0},
-                      {"是否主动", r.d->是否主动 ? 1 : 0},
-                      {"TP上限", r.d->TP上限},
-                      {"等效百分比", r.百分比},
-                      {"等效CD", r.CD}});
+      nlohmann::ordered_json e{{"名称", r.d->名称},
+                               {"所在等级", r.d->所在等级},
+                               {"等级上限", r.d->等级上限},
+                               {"基础等级", r.d->基础等级}};
+      // Level-table skills: the learning rule their base level came from.
+      if (!r.d->表.empty()) {
+        e["学习间隔"] = r.d->学习间隔;
+        e["等级精通"] = r.d->等级精通;
+      }
+      e["是否有伤害"] = r.d->是否有伤害 ? 1 : 0;
+      e["是否主动"] = r.d->是否主动 ? 1 : 0;
+      e["TP上限"] = r.d->TP上限;
+      e["等效百分比"] = r.百分比;
+      e["等效CD"] = r.CD;
+      list.push_back(std::move(e));
     }
     std::cout << out.dump(2) << "\n";
     return 0;

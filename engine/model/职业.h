@@ -2,6 +2,7 @@
 // A job definition: what one job module declares, built once at load and shared read-only by
 // every record of the job (by pointer). Jobs specialise the shared operations of 角色属性 by
 // replacing entries of 职业操作; a replacement may call the shared version in namespace 共享.
+#include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -92,6 +93,9 @@ struct 窗口输入 {
   std::string 字段;
   // Further effect on the record being filled, after the field is set (nullptr: none).
   void (*应用)(角色属性& r, double value) = nullptr;
+  // Line edit that takes whole numbers only: a text that is no integer (empty, not a number, a
+  // fraction) counts as this value, without a message. NaN: any number, the shared rule.
+  double 非整数值 = std::numeric_limits<double>::quiet_NaN();
   // Place on the skill page; x < 0 takes the next free place under the jades.
   int x = -1, y = -1, w = 0, h = 0;
   std::string 提示;  // tooltip

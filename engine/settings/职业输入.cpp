@@ -34,6 +34,25 @@ bool 是整数(std::string_view s, int& out) {
   return true;
 }
 
+// A whole number as typed: blanks around, an optional sign, digits.
+bool 整数文本(std::string_view s, double& out) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  bool neg = false;
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+    neg = s.front() == '-';
+    s.remove_prefix(1);
+  }
+  if (s.empty() || s.size() > 9) return false;
+  double v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  out = neg ? -v : v;
+  return true;
+}
+
 std::string 可选值(const 窗口输入& in) {
   switch (in.kind) {
     case 种类::列表: {
@@ -104,7 +123,9 @@ std::optional<std::string> 设置职业输入(设置模型& m, const 职业定�
       return refuse();
     case 种类::行编辑: {
       double v = 0;
-      if (!值.empty() && !解析实数(值, v)) return refuse();
+      // A whole-number input takes any text, as the window does: what is no integer counts as
+      // its declared value.
+      if (in.非整数值 != in.非整数值 && !值.empty() && !解析实数(值, v)) return refuse();
       m.扩展文本[i] = std::string(值);
       return std::nullopt;
     }
@@ -153,6 +174,10 @@ void 应用职业输入(设置模型& m, const 职业定义& job, 角色属性& 
         v = m.扩展[i];
         break;
       case 种类::行编辑:
+        if (in.非整数值 == in.非整数值) {
+          if (!整数文本(m.扩展文本[i], v)) v = in.非整数值;
+          break;
+        }
         if (!m.扩展文本[i].empty() && !解析实数(m.扩展文本[i], v)) {
           消息.emplace_back("错误", in.名称 + "输入格式错误，请重新输入");
           m.扩展文本[i].clear();
