@@ -103,7 +103,7 @@ std::vector<std::string> 站街输入名称() { return {"站街力智", "站街�
 std::vector<std::string> 等级调整项(const 职业定义& job, int k) {
   if (k < 0 || k >= static_cast<int>(job.技能列表.size())) return {};
   const 技能定义& d = job.技能列表[k];
-  const int low = (d.所在等级 == 50 || d.所在等级 == 85) ? 0 : -d.基础等级;
+  const int low = !d.全等级调整 && (d.所在等级 == 50 || d.所在等级 == 85) ? 0 : -d.基础等级;
   return 数字项(low, d.等级上限 - d.基础等级);
 }
 
