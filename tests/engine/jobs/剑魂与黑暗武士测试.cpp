@@ -1,9 +1,13 @@
 // 极诣剑魂 and 黑暗武士: the blade-dependent figures, the follow-ups and stabs of the sword master,
 // and the combo grid, the two damage indexes and the stat multiplier of the dark knight.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,7 @@
 #include "model/装备函数.h"
 #include "model/角色属性.h"
 #include "settings/职业输入.h"
+#include "settings/设置文件.h"
 #include "settings/设置模型.h"
 #include "settings/输入收集.h"
 
@@ -63,6 +68,17 @@ struct 明细 {
 // Pet, rabbit and potion factor of a skill's casts: none of them in these records.
 double 单发(const 角色属性& r, int p) {
   return r.等效百分比(p) * r.伤害指数 * r.技能栏[p].被动倍率;
+}
+
+// The window's model with every skill at its learned level (adjustment "0") and cast on "/CD".
+设置::设置模型 学满模型(const 职业定义& job) {
+  设置::设置模型 m = 设置::初始模型(job, 目录());
+  for (int k = 0; k < static_cast<int>(job.技能列表.size()); ++k) {
+    const auto items = 设置::等级调整项(job, k);
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i] == "0") m.等级调整[k] = static_cast<int>(i);
+  }
+  return m;
 }
 
 double 加成(const 角色属性& r, int p) {
@@ -399,15 +415,9 @@ TEST(极诣剑魂, FormlessSwordRefactorsOneFlowSkillPerBlade) {
 // fresh window with that state gives.
 TEST(极诣剑魂, AerialFormsActOnTheEvaluatedCopyOnly) {
   const 职业定义& job = 职业("极诣剑魂");
-  const 装备目录& cat = 目录();
   const int 刺 = 位置(job, "流心刺"), 跃 = 位置(job, "流心跃");
   auto 模型 = [&](const char* 刺状态, const char* 跃状态) {
-    设置::设置模型 m = 设置::初始模型(job, cat);
-    for (int k = 0; k < static_cast<int>(job.技能列表.size()); ++k) {
-      const auto items = 设置::等级调整项(job, k);
-      for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i] == "0") m.等级调整[k] = static_cast<int>(i);
-    }
+    设置::设置模型 m = 学满模型(job);
     EXPECT_FALSE(设置::设置职业输入(m, job, "空中释放流心刺", 刺状态));
     EXPECT_FALSE(设置::设置职业输入(m, job, "空中释放流心跃", 跃状态));
     return m;
@@ -440,6 +450,333 @@ TEST(极诣剑魂, AerialFormsActOnTheEvaluatedCopyOnly) {
     EXPECT_NEAR(on[0] / off[0], c.刺因子, 1e-12);
     EXPECT_NEAR(on[1] / off[1], c.跃因子, 1e-12);
   }
+}
+
+// ============================== 黑暗武士 ==============================
+
+// The grid as skill4.ini holds it: 36 choices row by row, 0 "无", k the (k − 1)-th skill.
+std::vector<int> 空排列() { return std::vector<int>(36, 0); }
+void 放入(const 职业定义& job, std::vector<int>& grid, int row, int column, const char* skill) {
+  grid.at(static_cast<std::size_t>(row * 6 + column)) = 位置(job, skill) + 1;
+}
+
+角色属性 排列记录(const 职业定义& job, const char* 武器, const std::vector<int>& grid) {
+  角色属性 r = 基础记录(job, 武器);
+  job.应用附加数值(r, grid);
+  return r;
+}
+
+TEST(黑暗武士, RowMultipliersCompoundPerCell) {
+  const 职业定义& job = 职业("黑暗武士");
+  const int p = 位置(job, "破魂斩");
+  struct Case {
+    std::vector<std::pair<int, int>> cells;  // (row, column)
+    double factor;
+  } cases[] = {
+      {{}, 1.0},
+      {{{0, 0}}, 2.0},
+      {{{1, 3}}, 1.0},
+      {{{5, 0}, {2, 4}}, 2.0 * 1.3},
+      {{{3, 1}, {4, 1}}, 1.5 * 1.8},
+      {{{0, 5}, {2, 2}, {5, 5}}, 2.0 * 1.3 * 2.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.factor);
+    auto grid = 空排列();
+    for (auto [row, col] : c.cells) 放入(job, grid, row, col, "破魂斩");
+    const 角色属性 r = 排列记录(job, "短剑", grid);
+    EXPECT_DOUBLE_EQ(r.技能栏[p].倍率, c.factor);
+    EXPECT_DOUBLE_EQ(r.技能栏[位置(job, "暗影斩")].倍率, 1.0);
+  }
+}
+
+// A combo's skills share the mean of their effective cooldowns × 1.2; the additive reduction
+// comes after and does not reach them.
+TEST(黑暗武士, ComboSkillsShareTheirMeanCooldown) {
+  const 职业定义& job = 职业("黑暗武士");
+  const int a = 位置(job, "暗影升龙击"), b = 位置(job, "破魂之刃"), c = 位置(job, "瞬影斩");
+  auto grid = 空排列();
+  放入(job, grid, 1, 2, "暗影升龙击");
+  放入(job, grid, 4, 2, "破魂之刃");
+  放入(job, grid, 0, 2, "瞬影斩");  // row 0 is in no combo
+  角色属性 r = 排列记录(job, "短剑", grid);
+  r.技能栏[a].CD = 10;
+  r.技能栏[b].CD = 20;
+  r.加算冷却缩减 = 0.2;
+  r.CD倍率计算();
+  r.加算冷却计算();
+  EXPECT_DOUBLE_EQ(r.等效CD(a), 18.0);
+  EXPECT_DOUBLE_EQ(r.等效CD(b), 18.0);
+  EXPECT_DOUBLE_EQ(r.等效CD(c), 4.0);  // 5 × 0.8, its own
+  // Outside a combo the cooldown factor follows the skill's type and the weapon.
+  struct Case {
+    const char* 武器;
+    int 伤害类型;
+    double cd;  // 破魂斩, CD 15
+  } cases[] = {{"短剑", 0, 15.0}, {"短剑", 1, 15.8}, {"光剑", 0, 13.5}, {"光剑", 1, 15.0},
+               {"巨剑", 0, 16.5}, {"钝器", 0, 15.8}, {"太刀", 0, 14.2}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.武器 << " " << k.伤害类型);
+    角色属性 s = 基础记录(job, k.武器);
+    s.伤害类型 = k.伤害类型 ? DamageType::魔法百分比 : DamageType::物理百分比;
+    EXPECT_DOUBLE_EQ(s.等效CD(位置(job, "破魂斩")), k.cd);
+  }
+}
+
+// Physical skills deal with index 1 (strength, physical attack), magical ones with index 2
+// (intelligence, magical attack); the skills learned from level 40 take the chosen type.
+TEST(黑暗武士, EachSkillDealsWithTheIndexOfItsType) {
+  const 职业定义& job = 职业("黑暗武士");
+  const int 破魂斩 = 位置(job, "破魂斩"), 暗影斩 = 位置(job, "暗影斩"), 滑斩 = 位置(job, "滑斩");
+  for (DamageType t : {DamageType::物理百分比, DamageType::魔法百分比}) {
+    SCOPED_TRACE(伤害类型名称(t));
+    角色属性 r = 基础记录(job, "太刀");
+    r.伤害类型 = t;
+    r.魔法攻击力 = 900, r.物理攻击力 = 1200;
+    r.百分比属强 = 0.1;
+    r.火属性强化 = 200;
+    for (int p : {破魂斩, 暗影斩, 滑斩}) r.技能栏[p].次数输入 = 1;
+    const 明细 d = 计算(r);
+    // The elements rise by their percentage once.
+    EXPECT_EQ(r.火属性强化, 200 + std::trunc(178 * 0.1));
+    const double 指数2 = r.职业字段[7];
+    EXPECT_NEAR(指数2 / r.伤害指数,
+                (r.面板智力() / 250 + 1) * 900 / ((r.面板力量() / 250 + 1) * 1200), 1e-12);
+    auto per = [&](int p, double index) { return r.等效百分比(p) * index * r.技能栏[p].被动倍率; };
+    EXPECT_NEAR(d[暗影斩].总伤害, per(暗影斩, 指数2), 1e-6 * d[暗影斩].总伤害);
+    EXPECT_NEAR(d[滑斩].总伤害, per(滑斩, r.伤害指数), 1e-6 * d[滑斩].总伤害);
+    const double 破 = t == DamageType::物理百分比 ? r.伤害指数 : 指数2;
+    EXPECT_NEAR(d[破魂斩].总伤害, per(破魂斩, 破), 1e-6 * d[破魂斩].总伤害);
+  }
+}
+
+// Switching the damage type on the window makes 破魂斩 use index 2 in the very next calculation.
+TEST(黑暗武士, DamageTypeChoiceSwitchesTheFollowingSkillsAtOnce) {
+  const 职业定义& job = 职业("黑暗武士");
+  const int 破魂斩 = 位置(job, "破魂斩"), 暗影斩 = 位置(job, "暗影斩");
+  设置::设置模型 m = 学满模型(job);
+  m.复选框列表.assign(m.复选框列表.size(), 0);  // no potion or rabbit on the casts
+  const 角色属性 tpl = job.新记录();
+  auto ratio = [&](int type) {
+    m.装备打造选项[37] = type;
+    角色属性 r = tpl;
+    设置::输入属性(m, r);
+    const 明细 d = 计算(r);
+    // Per-cast damage over percentage × multiplier is the index the skill used.
+    auto used = [&](int p) {
+      return d[p].总伤害 / d[p].次数 / (r.等效百分比(p) * r.技能栏[p].被动倍率);
+    };
+    return std::pair{used(破魂斩) / r.职业字段[7], used(暗影斩) / r.职业字段[7]};
+  };
+  const auto phys = ratio(0), mag = ratio(1);
+  EXPECT_NE(phys.first, 1.0);
+  EXPECT_NEAR(mag.first, 1.0, 1e-12);
+  EXPECT_NEAR(phys.second, 1.0, 1e-12);
+  EXPECT_NEAR(mag.second, 1.0, 1e-12);
+  EXPECT_NE(ratio(0).first, 1.0);  // and back
+}
+
+TEST(黑暗武士, OnlyTheWornWeaponsMasteryActs) {
+  const 职业定义& job = 职业("黑暗武士");
+  const int 滑斩 = 位置(job, "滑斩"), 暗影斩 = 位置(job, "暗影斩");
+  const char* const masteries[] = {"暗·短剑精通", "暗·太刀精通", "暗·巨剑精通", "暗·钝器精通",
+                                   "暗·光剑精通"};
+  const char* const weapons[] = {"短剑", "太刀", "巨剑", "钝器", "光剑"};
+  struct Factor {
+    double a, b, a2, b2;
+  } factors[] = {{1, 0.015, 1, 0.0129},
+                 {1, 0.013, 1, 0.012},
+                 {1, 0.012, 1, 0.012},
+                 {1, 0.012, 1, 0.012},
+                 {1.01279, 0.01321, 1.01279, 0.01321}};
+  for (int w = 0; w < 5; ++w) {
+    for (int m = 0; m < 5; ++m) {
+      SCOPED_TRACE(testing::Message() << weapons[w] << " " << masteries[m]);
+      角色属性 with = 基础记录(job, weapons[w]), without = 基础记录(job, weapons[w]);
+      const int p = 位置(job, masteries[m]);
+      without.技能栏[p].等级 = 0;
+      with.被动倍率计算();
+      without.被动倍率计算();
+      const double L = with.技能栏[p].等级;
+      const Factor& f = factors[m];
+      const double phys = w == m ? round_decimals(f.a + f.b * L, 5) : 1.0;
+      const double mag = w == m ? round_decimals(f.a2 + f.b2 * L, 5) : 1.0;
+      EXPECT_NEAR(with.技能栏[滑斩].被动倍率 / without.技能栏[滑斩].被动倍率, phys, 1e-12);
+      EXPECT_NEAR(with.技能栏[暗影斩].被动倍率 / without.技能栏[暗影斩].被动倍率, mag, 1e-12);
+    }
+  }
+}
+
+TEST(黑暗武士, TimeStopAppliesAtEveryLevel) {
+  const 职业定义& job = 职业("黑暗武士");
+  const int p = 位置(job, "时间停滞");
+  for (auto [level, factor] : {std::pair{0, 1.045}, {15, 1.195}, {16, 1.21}, {20, 1.27}}) {
+    角色属性 r = 基础记录(job, "短剑");
+    r.技能栏[p].等级 = static_cast<std::int16_t>(level);
+    EXPECT_DOUBLE_EQ(加成(r, p), factor) << level;
+  }
+}
+
+// 次元融合 raises both stats: town from the larger one, panel both from strength.
+TEST(黑暗武士, DimensionFusionRaisesStrengthAndIntelligence) {
+  const 职业定义& job = 职业("黑暗武士");
+  const int p = 位置(job, "次元融合");
+  for (int level : {0, 11, 20}) {
+    SCOPED_TRACE(level);
+    角色属性 r = 基础记录(job, "短剑");
+    r.技能栏[p].等级 = static_cast<std::int16_t>(level);
+    r.力量 = 3001, r.智力 = 3203, r.进图力量 = 420, r.进图智力 = 999, r.百分比力智 = 0.13;
+    const double m = 1 + 0.02 * level;
+    EXPECT_EQ(r.站街力量(), std::trunc(3203 * m));
+    EXPECT_EQ(r.站街智力(), std::trunc(3203 * m));
+    const double panel = std::trunc(std::trunc(3001 + 420) * 1.13);
+    EXPECT_EQ(r.面板力量(), std::trunc(panel * m));
+    EXPECT_EQ(r.面板智力(), std::trunc(panel * m));
+  }
+}
+
+TEST(黑暗武士, ArmourMasteryChoiceSetsArmourAndStat) {
+  const 职业定义& job = 职业("黑暗武士");
+  struct Case {
+    const char* choice;
+    const char* armour;
+    bool 力量, 智力;
+  } cases[] = {{"轻甲", "轻甲", true, false},
+               {"布甲", "布甲", false, true},
+               {"重甲", "重甲", true, false},
+               {"板甲", "板甲", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.choice);
+    设置::设置模型 m = 设置::初始模型(job, 目录());
+    ASSERT_FALSE(设置::设置职业输入(m, job, "护甲精通选择", c.choice));
+    角色属性 r = job.新记录();
+    设置::输入属性(m, r);
+    EXPECT_EQ(r.防具类型, 防具类型序号(c.armour));
+    EXPECT_EQ(r.精通力量, c.力量);
+    EXPECT_EQ(r.精通智力, c.智力);
+    // Not kept between sessions.
+    EXPECT_EQ(设置::保存职业输入(m, job).find("护甲精通"), std::string::npos);
+  }
+}
+
+TEST(黑暗武士, AwakeningAlwaysMeansTheSecondAndTheLevel50SkillTakesTheFullRange) {
+  const 职业定义& job = 职业("黑暗武士");
+  for (int stored : {1, 2, 0}) {
+    设置::设置模型 m = 设置::初始模型(job, 目录());
+    m.觉醒选择状态 = stored;
+    角色属性 r = job.新记录();
+    设置::输入属性(m, r);
+    EXPECT_EQ(r.技能栏[job.三觉序号].关联覆盖, 位置(job, "超时空碎裂")) << stored;
+  }
+  const auto items = 设置::等级调整项(job, 位置(job, "幽魂剑"));
+  EXPECT_EQ(items.front(), "-19");
+  EXPECT_EQ(设置::等级调整项(job, 位置(job, "超时空碎裂")).front(), "0");
+}
+
+// skill4.ini: the grid's 36 choices row by row, written after the shared files and read after
+// them, with their line rules: a bad line ends the file there, what came before stays.
+class 排列文件 : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("ostwyn_skill4_" + std::to_string(::getpid()) + "_" +
+            testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    设置::测试::设置写入前钩子(nullptr);
+    std::filesystem::remove_all(dir_);
+  }
+  std::vector<std::string> 行(const char* file) const {
+    std::ifstream in(dir_ / file);
+    std::vector<std::string> out;
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+  }
+  void 写(const char* file, const std::string& text) const { std::ofstream(dir_ / file) << text; }
+  std::filesystem::path dir_;
+  const 职业定义& job = 职业("黑暗武士");
+  const 装备目录& cat = 目录();
+};
+
+TEST_F(排列文件, RoundTripRowByRow) {
+  设置::设置模型 m = 设置::初始模型(job, cat);
+  ASSERT_EQ(m.职业数值.size(), 36u);
+  for (int i = 0; i < 36; ++i) m.职业数值[i] = (i * 7) % 33;
+  EXPECT_TRUE(设置::保存配置(m, job, cat, dir_).empty());
+  const auto lines = 行("skill4.ini");
+  ASSERT_EQ(lines.size(), 36u);
+  for (int i = 0; i < 36; ++i) EXPECT_EQ(lines[i], std::to_string((i * 7) % 33)) << i;
+  设置::设置模型 back = 设置::初始模型(job, cat);
+  EXPECT_TRUE(设置::载入配置(back, job, cat, dir_).失败.empty());
+  EXPECT_EQ(back.职业数值, m.职业数值);
+  // The grid the file holds is the grid a calculation uses: cell (row 2, column 4).
+  角色属性 r = job.新记录();
+  设置::输入属性(back, r);
+  const int p = back.职业数值[2 * 6 + 4] - 1;
+  ASSERT_GE(p, 0);
+  double factor = 1;
+  for (int i = 0; i < 36; ++i)
+    if (back.职业数值[i] == p + 1) factor *= std::array{2.0, 1.0, 1.3, 1.5, 1.8, 2.0}[i / 6];
+  EXPECT_DOUBLE_EQ(r.技能栏[p].倍率, factor);
+}
+
+TEST_F(排列文件, BadLinesEndTheFileThere) {
+  struct Case {
+    std::string text;
+    int applied;  // lines taken before the reading stopped
+    bool fails;
+  } cases[] = {
+      {"1\n2\n3\n4\nx\n6\n", 4, true},     // not an integer
+      {"1\r\n2\r\n33\r\n4\r\n", 2, true},  // 33 is no choice (0-32); CR LF accepted
+      {"5\n6\n-1\n", 2, true},
+      {"3\n3\n3\n", 3, true},  // too short
+      {"", 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    写("skill4.ini", c.text);
+    设置::设置模型 m = 设置::初始模型(job, cat);
+    m.职业数值.assign(36, 9);
+    const auto rep = 设置::载入配置(m, job, cat, dir_);
+    bool failed = false;
+    for (const auto& f : rep.失败) failed = failed || f.文件 == "skill4.ini";
+    EXPECT_EQ(failed, c.fails);
+    std::istringstream in(c.text);
+    std::string l;
+    for (int i = 0; i < 36; ++i) {
+      const int expected = i < c.applied && std::getline(in, l) ? std::stoi(l) : 9;
+      EXPECT_EQ(m.职业数值[i], expected) << i;
+    }
+  }
+  // A missing file leaves the grid as it is.
+  std::filesystem::remove(dir_ / "skill4.ini");
+  设置::设置模型 m = 设置::初始模型(job, cat);
+  m.职业数值.assign(36, 4);
+  设置::载入配置(m, job, cat, dir_);
+  EXPECT_EQ(m.职业数值, std::vector<int>(36, 4));
+}
+
+TEST_F(排列文件, WrittenWholeOrNotAtAllAndOnlyForThisJob) {
+  设置::设置模型 m = 设置::初始模型(job, cat);
+  m.职业数值.assign(36, 1);
+  ASSERT_TRUE(设置::保存配置(m, job, cat, dir_).empty());
+  m.职业数值.assign(36, 2);
+  设置::测试::设置写入前钩子(
+      [](const std::filesystem::path& p) { return p.filename() != "skill4.ini"; });
+  const auto failed = 设置::保存配置(m, job, cat, dir_);
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_EQ(failed[0].文件, "skill4.ini");
+  EXPECT_EQ(行("skill4.ini"), std::vector<std::string>(36, "1"));  // the previous file, whole
+  设置::测试::设置写入前钩子(nullptr);
+  // Another job neither writes nor reads one.
+  const 职业定义& other = 职业("极诣剑魂");
+  std::filesystem::remove(dir_ / "skill4.ini");
+  设置::设置模型 o = 设置::初始模型(other, cat);
+  EXPECT_TRUE(o.职业数值.empty());
+  设置::保存配置(o, other, cat, dir_);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "skill4.ini"));
 }
 
 }  // namespace
