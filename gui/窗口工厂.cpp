@@ -1,14 +1,15 @@
 #include "窗口工厂.h"
 
+#include "jobs/黑暗武士.h"
 #include "model/职业.h"
-#include "角色窗口.h"
 #include "职业窗口.h"
+#include "角色窗口.h"
 
 namespace ostwyn::gui {
 namespace {
 
 // Jobs whose window has behaviour beyond its declaration's inputs: {"黑暗武士", 构造<黑暗武士>}.
-std::map<std::string, 窗口构造> 专用窗口() { return {}; }
+std::map<std::string, 窗口构造> 专用窗口() { return {{"黑暗武士", 构造<黑暗武士>}}; }
 
 std::vector<std::unique_ptr<QWidget>>& windows() {
   static std::vector<std::unique_ptr<QWidget>> w;

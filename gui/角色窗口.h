@@ -110,8 +110,10 @@ class 角色窗口 : public QWidget {
   void 关闭窗口() { close(); }
 
   // --- settings ---
-  void 控件写入模型();  // every control's value into 模型
-  void 模型写入控件();  // every control from 模型 (signals held back)
+  // Every control's value into 模型, and every control from 模型 (signals held back). A job
+  // window with controls of its own extends both, after the shared version.
+  virtual void 控件写入模型();
+  virtual void 模型写入控件();
   void 保存配置();
   // Loads `folder` ("set" or "reset" of the job) and shows the boxes the load causes.
   void 载入配置(const std::string& folder);

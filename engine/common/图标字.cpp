@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 
 namespace ostwyn {
@@ -51,7 +52,8 @@ std::u32string 字(const std::string& name) {
   std::u32string out;
   for (char32_t c : s) {
     const bool cjk = c >= 0x4E00 && c <= 0x9FFF;
-    const bool latin = (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+    const bool latin =
+        (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
     if (cjk || latin) out.push_back(c);
   }
   return out;
@@ -141,6 +143,24 @@ std::vector<int> 技能图标色(const std::vector<std::string>& 名称) {
       h = (h + 137) % 360;
     }
     out.push_back(h);
+  }
+  // A list too long for the greedy walk to keep every gap (黑暗武士's 44 skills): the hues spread
+  // evenly round the circle instead, in the order the names' own hues give.
+  bool clear = true;
+  for (std::size_t a = 0; a < out.size() && clear; ++a)
+    for (std::size_t b = a + 1; b < out.size() && clear; ++b) {
+      const int d = std::abs(out[a] - out[b]) % 360;
+      clear = std::min(d, 360 - d) >= 最小间隔;
+    }
+  if (!clear) {
+    std::vector<std::size_t> order(名称.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return 散列(名称[a]) % 360 < 散列(名称[b]) % 360;
+    });
+    const int start = static_cast<int>(散列(名称[order[0]]) % 360);
+    for (std::size_t k = 0; k < order.size(); ++k)
+      out[order[k]] = (start + static_cast<int>(k * 360 / order.size())) % 360;
   }
   return out;
 }

@@ -93,6 +93,10 @@ struct 技能定义 {
   bool 是否主动 = true;
   bool 是否有伤害 = true;
   bool 是否有护石 = false;
+  // The window's level adjustment of a skill learned at 50 or 85 starts at 0 (an awakening is
+  // never unlearned); true gives it the full range from −基础等级 like the other skills (a
+  // level-50 skill that is no awakening of its job).
+  bool 全等级调整 = false;
 
   // Starting values of the mutable part (基础/成长/攻击次数 ..., CD, 恢复, 倍率, 被动倍率, ...).
   技能状态 初值;

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "common/interning.h"
-#include "model/角色属性.h"
 #include "model/技能摘要.h"
+#include "model/角色属性.h"
 
 namespace ostwyn {
 namespace {
@@ -86,8 +86,8 @@ void 职业定义::完成(const 完成选项& opt) {
     for (const auto* t : {&d.表, &d.表2, &d.表3}) {
       if (t->empty()) continue;
       if (static_cast<int>(t->size()) != d.等级上限 + 1)
-        失败(d.名称, "的等级表有 " + std::to_string(t->size()) + " 项，应为等级上限 + 1 = " +
-                         std::to_string(d.等级上限 + 1) + " 项");
+        失败(d.名称, "的等级表有 " + std::to_string(t->size()) +
+                         " 项，应为等级上限 + 1 = " + std::to_string(d.等级上限 + 1) + " 项");
       if ((*t)[0] != 0) 失败(d.名称, "的等级表第 0 项须为 0");
     }
     if (static_cast<int>(d.附加初值.size()) > 每技能附加数)
@@ -113,6 +113,14 @@ void 职业定义::完成(const 完成选项& opt) {
         (in.选项.empty() || in.初始 < 0 || in.初始 >= static_cast<int>(in.选项.size())))
       失败("", "的窗口输入「" + in.名称 + "」的初始项不在选项中");
     if (in.字段.empty() && !in.应用) 失败("", "的窗口输入「" + in.名称 + "」没有作用");
+  }
+
+  for (std::size_t i = 0; i < 附加文件.size(); ++i) {
+    const 附加设置文件& f = 附加文件[i];
+    if (f.文件名.empty() || f.行数 <= 0 || f.选项数 <= 0)
+      失败("", "的附加设置文件「" + f.文件名 + "」须有文件名、行数和选项数");
+    for (std::size_t j = 0; j < i; ++j)
+      if (附加文件[j].文件名 == f.文件名) 失败("", "的附加设置文件「" + f.文件名 + "」重复");
   }
 
   for (auto& g : 技能属强列表) {
@@ -166,7 +174,8 @@ void 职业定义::完成(const 完成选项& opt) {
 
 namespace ostwyn {
 
-窗口输入 窗口输入::列表(std::string 名称, std::vector<std::string> 选项, int 初始, std::string 字段) {
+窗口输入 窗口输入::列表(std::string 名称, std::vector<std::string> 选项, int 初始,
+                        std::string 字段) {
   窗口输入 in;
   in.名称 = std::move(名称);
   in.kind = 种类::列表;

@@ -99,6 +99,9 @@ struct 窗口输入 {
   // Place on the skill page; x < 0 takes the next free place under the jades.
   int x = -1, y = -1, w = 0, h = 0;
   std::string 提示;  // tooltip
+  // false: not kept in job.ini; the input starts from its initial state at every opening (the
+  // command line still sets it with --input).
+  bool 保存 = true;
 
   static 窗口输入 列表(std::string 名称, std::vector<std::string> 选项, int 初始,
                        std::string 字段);
@@ -122,6 +125,18 @@ struct 默认设置 {
   std::vector<std::pair<std::string, std::string>> 输入;
   // The stored awakening choice (1 or 2).
   int 觉醒选择 = 2;
+  // The job's own settings values (职业定义::附加文件, 设置模型::职业数值 order); empty: all 0.
+  std::vector<int> 附加数值{};
+};
+
+// A settings file of the job's own beyond the shared ones (黑暗武士's skill arrangement): 行数
+// lines, each the index of a choice of 选项数 items. The values of all such files live one after
+// the other in 设置模型::职业数值; the files are saved after and loaded after the shared ones, with
+// their line rules, failure scope and atomic writes.
+struct 附加设置文件 {
+  std::string 文件名;
+  int 行数 = 0;
+  int 选项数 = 0;
 };
 
 // How the worn weapon's attack counts in the equipment base stats: each attack from its own value
@@ -174,6 +189,10 @@ struct 职业定义 {
 
   // The window's extra inputs, in the order the window creates them.
   std::vector<窗口输入> 窗口输入列表;
+  // Settings files of the job's own, and what their values do to a record being filled (after
+  // the window inputs; nullptr: nothing).
+  std::vector<附加设置文件> 附加文件;
+  void (*应用附加数值)(角色属性& r, const std::vector<int>& 值) = nullptr;
   默认设置 默认;
 
   // The level-100 skill deals damage: the awakening link is neutral (factor 1.0) for this job.

@@ -154,7 +154,8 @@ std::optional<std::string> 载入职业输入(设置模型& m, const 职业定�
 std::string 保存职业输入(const 设置模型& m, const 职业定义& job) {
   std::string out;
   for (std::size_t i = 0; i < job.窗口输入列表.size(); ++i)
-    out += job.窗口输入列表[i].名称 + "=" + 职业输入值(m, job, i) + "\n";
+    if (job.窗口输入列表[i].保存)
+      out += job.窗口输入列表[i].名称 + "=" + 职业输入值(m, job, i) + "\n";
   return out;
 }
 

@@ -1,8 +1,5 @@
 #include "settings/设置文件.h"
 
-#include <optional>
-#include "settings/职业输入.h"
-
 #include <unistd.h>
 
 #include <atomic>
@@ -10,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -17,6 +15,7 @@
 #include "common/logging.h"
 #include "common/text.h"
 #include "model/职业.h"
+#include "settings/职业输入.h"
 
 namespace ostwyn::设置 {
 namespace fs = std::filesystem;
@@ -364,6 +363,21 @@ void 设置写入前钩子(std::function<bool(const fs::path&)> hook) { 写入�
       OSTWYN_WARN("载入配置 {}: {}", (folder / file).string(), e.what());
     }
   }
+  // The job's own files, after the shared ones, each its own failure scope.
+  std::size_t first = 0;
+  m.职业数值.resize(职业数值数(job), 0);
+  for (const auto& f : job.附加文件) {
+    try {
+      行读取 r(folder / f.文件名);
+      for (int i = 0; i < f.行数; ++i)
+        m.职业数值[first + static_cast<std::size_t>(i)] =
+            r.序号(static_cast<std::size_t>(f.选项数));
+    } catch (const std::exception& e) {
+      rep.失败.push_back({f.文件名, e.what()});
+      OSTWYN_WARN("载入配置 {}: {}", (folder / f.文件名).string(), e.what());
+    }
+    first += static_cast<std::size_t>(f.行数);
+  }
   // The job's own inputs, read after the others; a folder without the file keeps them as built.
   const fs::path job_file = folder / 职业输入文件;
   std::error_code ec;
@@ -391,9 +405,11 @@ std::vector<文件失败> 保存配置(const 设置模型& m, const 职业定义
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string fn = it->path().filename().string();
-    for (const char* name : 文件列表()) {
-      if (fn.rfind(std::string(name) + ".tmp", 0) == 0 ||
-          fn.rfind(std::string(职业输入文件) + ".tmp", 0) == 0) {
+    std::vector<std::string> names(文件列表().begin(), 文件列表().end());
+    names.emplace_back(职业输入文件);
+    for (const auto& f : job.附加文件) names.push_back(f.文件名);
+    for (const auto& name : names) {
+      if (fn.rfind(name + ".tmp", 0) == 0) {
         std::error_code rm;
         fs::remove(it->path(), rm);
         break;
@@ -429,6 +445,18 @@ std::vector<文件失败> 保存配置(const 设置模型& m, const 职业定义
       failed.push_back({file, e.what()});
       OSTWYN_WARN("保存配置 {}: {}", (folder / file).string(), e.what());
     }
+  }
+  std::size_t first = 0;
+  for (const auto& f : job.附加文件) {
+    try {
+      std::ostringstream o;
+      for (int i = 0; i < f.行数; ++i) 写行(o, m.职业数值.at(first + static_cast<std::size_t>(i)));
+      安全写入(folder / f.文件名, o.str());
+    } catch (const std::exception& e) {
+      failed.push_back({f.文件名, e.what()});
+      OSTWYN_WARN("保存配置 {}: {}", (folder / f.文件名).string(), e.what());
+    }
+    first += static_cast<std::size_t>(f.行数);
   }
   if (!job.窗口输入列表.empty()) {
     try {

@@ -103,7 +103,7 @@ std::vector<std::string> 站街输入名称() { return {"站街力智", "站街�
 std::vector<std::string> 等级调整项(const 职业定义& job, int k) {
   if (k < 0 || k >= static_cast<int>(job.技能列表.size())) return {};
   const 技能定义& d = job.技能列表[k];
-  const int low = (d.所在等级 == 50 || d.所在等级 == 85) ? 0 : -d.基础等级;
+  const int low = !d.全等级调整 && (d.所在等级 == 50 || d.所在等级 == 85) ? 0 : -d.基础等级;
   return 数字项(low, d.等级上限 - d.基础等级);
 }
 
@@ -127,9 +127,7 @@ std::vector<std::string> 宠物次数项(const 职业定义& job, int k) {
 std::vector<std::string> 护石项(const 职业定义& job) { return job.护石选项; }
 std::vector<std::string> 符文项(const 职业定义& job) { return job.符文选项; }
 
-std::vector<std::string> 符文效果项() {
-  return {符文效果选项.begin(), 符文效果选项.end()};
-}
+std::vector<std::string> 符文效果项() { return {符文效果选项.begin(), 符文效果选项.end()}; }
 
 std::vector<std::string> 远古记忆项() { return 数字项(0, 11); }
 
@@ -285,10 +283,17 @@ bool 可选择(const 职业定义& job, const 装备目录& cat, int item) {
     m.扩展.push_back(e.初始);
     m.扩展文本.push_back(e.初始文本);
   }
+  m.职业数值.assign(职业数值数(job), 0);
   m.属性设置输入.assign(属性列数, {});
   for (int c = 0; c < 16; ++c) m.属性设置输入[c].assign(属性行数, "");
   m.属性设置输入[16].assign(修正输入数, "");
   return m;
+}
+
+std::size_t 职业数值数(const 职业定义& job) {
+  std::size_t n = 0;
+  for (const auto& f : job.附加文件) n += static_cast<std::size_t>(std::max(f.行数, 0));
+  return n;
 }
 
 }  // namespace ostwyn::设置

@@ -69,6 +69,9 @@ struct 设置模型 {
   // 0/1 in 扩展, a line edit's text in 扩展文本 (the other kinds keep "" there).
   std::vector<int> 扩展;
   std::vector<std::string> 扩展文本;
+  // The values of the job's own settings files (职业定义::附加文件), file after file, line by
+  // line; 0 initially.
+  std::vector<int> 职业数值;
 
   // --- page 3 "基础/细节/修正" ---
   // Columns 0-15 hold 17 texts each (row order); column 16 holds the 8 correction texts.
@@ -138,5 +141,8 @@ std::vector<std::string> 神话部位项();
 
 // Whether an item can be marked on page 1 (模式 0 and, for weapons, a type of the job).
 bool 可选择(const 职业定义& job, const 装备目录& cat, int item);
+
+// Lines of all the job's own settings files (the size of 设置模型::职业数值).
+std::size_t 职业数值数(const 职业定义& job);
 
 }  // namespace ostwyn::设置

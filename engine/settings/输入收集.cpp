@@ -425,6 +425,10 @@ std::vector<消息> 输入属性(设置模型& m, 角色属性& r, int x) {
 
   // The job's own inputs, after the shared collection.
   应用职业输入(m, job, r, out);
+  if (job.应用附加数值) {
+    m.职业数值.resize(职业数值数(job), 0);
+    job.应用附加数值(r, m.职业数值);
+  }
   return out;
 }
 

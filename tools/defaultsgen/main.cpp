@@ -145,6 +145,11 @@ std::vector<std::pair<std::string, std::string>> 常用符文(const 职业定义
   m.称号 = 0;
   m.宠物 = 0;
   m.觉醒选择状态 = def.觉醒选择;
+  if (!def.附加数值.empty()) {
+    if (def.附加数值.size() != m.职业数值.size())
+      throw std::runtime_error(job.职业名称 + " 的默认附加数值个数不符");
+    m.职业数值 = def.附加数值;
+  }
   for (const auto& [name, value] : def.输入)
     if (auto err = 设置职业输入(m, job, name, value))
       throw std::runtime_error(job.职业名称 + " 的默认输入: " + *err);

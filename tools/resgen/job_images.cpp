@@ -212,6 +212,42 @@ void draw_awakening(const fs::path& dir, int hue) {
   save(im, dir / "技能" / "觉醒选择.png");
 }
 
+// The combo board behind 黑暗武士's grid icons (skill.png, 242 × 293): one slot per cell where
+// the window lays the cell's 26 × 26 icon, each row headed by what it multiplies by.
+void draw_combo_board(const fs::path& dir, int hue) {
+  QImage im = canvas(242, 293);
+  QPainter p(&im);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient bg(0, 0, 0, 293);
+  bg.setColorAt(0, QColor::fromHsv(hue, 120, 60, 235));
+  bg.setColorAt(1, QColor::fromHsv(hue, 140, 25, 235));
+  p.setPen(QPen(kGold, 1.5));
+  p.setBrush(bg);
+  p.drawRoundedRect(QRectF(0.75, 0.75, 240.5, 291.5), 8, 8);
+  const char* const heads[6] = {"起手 ×2.0",   "第一段 ×1.0", "第二段 ×1.3",
+                                "第三段 ×1.5", "第四段 ×1.8", "终结 ×2.0"};
+  for (int row = 0; row < 6; ++row) {
+    const int y = row == 0 ? 24 : 39 + 44 * row;
+    plain(p, QRectF(8, y - 17, 226, 15), heads[row], cjk(11, row == 0 || row == 5),
+          row == 0 || row == 5 ? kPaleGold : kDim, Qt::AlignLeft | Qt::AlignVCenter);
+    for (int c = 0; c < 6; ++c) {
+      const QRectF slot(10 + 39 * c - 2, y - 2, 30, 30);
+      p.setPen(QPen(row == 0 ? kGold : QColor(120, 130, 150), 1.2));
+      p.setBrush(QColor(0, 0, 0, 120));
+      p.drawRoundedRect(slot, 4, 4);
+    }
+    if (row > 1) {  // the combo runs down each column
+      p.setPen(QPen(QColor(200, 170, 90, 140), 1.0, Qt::DashLine));
+      for (int c = 0; c < 6; ++c) {
+        const double x = 10 + 39 * c + 13;
+        p.drawLine(QPointF(x, y - 44 + 28), QPointF(x, y - 18));
+      }
+    }
+  }
+  p.end();
+  save(im, dir / "技能" / "skill.png");
+}
+
 QImage round_icon(const QString& glyph, const QColor& a, const QColor& b) {
   QImage im = canvas(28, 28);
   QPainter p(&im);
@@ -239,6 +275,8 @@ void draw_job_images(const fs::path& res) {
     draw_background(dir, qname, hue);
     draw_result_panel(dir, qname, hue);
     draw_awakening(dir, hue);
+    if (!job->附加文件.empty() && job->附加文件.front().文件名 == "skill4.ini")
+      draw_combo_board(dir, hue);
     save(round_icon("增", QColor(255, 214, 120), QColor(190, 80, 20)), dir / "技能" / "BUFF.png");
     std::vector<std::string> names;
     for (const auto& d : job->技能列表) names.push_back(d.名称);

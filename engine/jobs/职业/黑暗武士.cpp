@@ -1,0 +1,466 @@
+// 黑暗武士: a hybrid swordsman who casts in arranged combos. Every skill deals physical or magical
+// damage (the skills learned from level 40 follow the chosen damage type), with a damage index
+// of each kind; a combo shares one cooldown, a grid row multiplies its skills, and 次元融合 raises
+// strength and intelligence alike.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "common/rounding.h"
+#include "jobs/机制.h"
+#include "jobs/职业基础.h"
+#include "model/技能摘要.h"
+#include "model/装备函数.h"
+#include "model/角色属性.h"
+
+namespace ostwyn::jobs {
+namespace {
+
+constexpr int 排列行数 = 6, 排列列数 = 6;
+constexpr double 行倍率[排列行数] = {2.0, 1.0, 1.3, 1.5, 1.8, 2.0};
+
+// Job fields: the six combos (rows 1-5 of a grid column), each packed as five cells of six bits
+// (skill position + 1, 0 for an empty cell; row 1 lowest); the armour choice; the magical index.
+constexpr int 字段_连招 = 0;  // 0-5
+constexpr int 字段_护甲精通 = 6;
+constexpr int 字段_魔法指数 = 7;
+
+// The combo cooldown (计算CD) lives in the skill's own state; 0: the skill is in no combo.
+constexpr int 槽_计算CD = 2;
+
+// 类型 of a skill in 参数[6]: 0 "物理", 1 "魔法", 2 the chosen damage type's.
+constexpr int 类型_物理 = 0, 类型_魔法 = 1, 类型_随伤害 = 2;
+
+enum 位 : int {
+  挑击 = 0,
+  超时空碎裂 = 31,
+  暗短剑精通 = 32,
+  暗太刀精通,
+  暗巨剑精通,
+  暗钝器精通,
+  暗光剑精通,
+  时间停滞,
+  次元融合,
+  自我觉醒,
+  卓越之力,
+  超卓之心,
+  觉醒之抉择,
+  基础精通
+};
+constexpr int 主动技能数 = 32;  // positions 0-31: the grid's choices after "无"
+
+bool 魔法型(const 角色属性& r, const 技能定义& d) {
+  const int t = static_cast<int>(d.参数[6]);
+  if (t == 类型_随伤害) return r.伤害类型 != DamageType::物理百分比;
+  return t == 类型_魔法;
+}
+
+// --- skill base 黑暗武士主动技能 ---
+
+double 武器因子之(bool 魔法, int 武器类型) {
+  static const int 短剑 = 武器类型序号("短剑"), 太刀 = 武器类型序号("太刀"),
+                   钝器 = 武器类型序号("钝器"), 巨剑 = 武器类型序号("巨剑"),
+                   光剑 = 武器类型序号("光剑");
+  if (魔法) return 武器类型 == 短剑 ? 1.05 : 1.0;
+  if (武器类型 == 短剑) return 1.0;
+  if (武器类型 == 太刀) return 0.95;
+  if (武器类型 == 钝器) return 1.05;
+  if (武器类型 == 巨剑) return 1.1;
+  if (武器类型 == 光剑) return 0.9;
+  return std::nan("");
+}
+
+double 黑暗武士等效CD(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型) {
+  if (s.附加[槽_计算CD] != 0) return round_decimals(s.附加[槽_计算CD], 1);
+  const double f = 武器因子之(魔法型(r, d), 武器类型);
+  if (f != f) 武器因子缺失(r, d, 武器类型);
+  return round_decimals(s.CD / s.恢复 * f, 1);
+}
+
+技能构造 主动(std::string_view 名称, int 类型, int 所在等级, int 等级上限, int 基础等级) {
+  技能构造 b(主动技能(), 名称, 所在等级, 等级上限, 基础等级);
+  b.参数(6, 类型);
+  b.定义().等效CD = &黑暗武士等效CD;
+  return b;
+}
+
+// 跃斩 and 突刺: own percentages, without TP and 倍率. 跃斩 adds its second form with a mace.
+double 跃斩百分比(const 角色属性&, const 技能定义&, const 技能状态& s, int 武器类型) {
+  if (s.等级 == 0) return 0.0;
+  static const int 钝器 = 武器类型序号("钝器");
+  const double L = s.等级;
+  return 749.347 + 84.653 * L + (武器类型 == 钝器 ? 442.269 + 52.531 * L : 0.0);
+}
+double 突刺百分比(const 角色属性&, const 技能定义&, const 技能状态& s, int) {
+  if (s.等级 == 0) return 0.0;
+  return (112.213 + 12.787 * s.等级) * 5;
+}
+
+// --- passives ---
+
+// A mastery's physical (参数[0], 参数[1]) and magical (参数[2], 参数[3]) factors a + b × L, only
+// with its own weapon (参数[4], a weapon index).
+double 精通物理(const 角色属性&, const 技能定义& d, const 技能状态& s, int 武器类型) {
+  if (s.等级 == 0 || 武器类型 != static_cast<int>(d.参数[4])) return 1.0;
+  return round_decimals(d.参数[0] + d.参数[1] * s.等级, 5);
+}
+double 精通魔法(const 角色属性&, const 技能定义& d, const 技能状态& s, int 武器类型) {
+  if (s.等级 == 0 || 武器类型 != static_cast<int>(d.参数[4])) return 1.0;
+  return round_decimals(d.参数[2] + d.参数[3] * s.等级, 5);
+}
+技能构造 精通(std::string_view 名称, const char* 武器, int 所在等级, int 基础等级, double a,
+              double b, double a2, double b2) {
+  技能构造 c(被动技能(), 名称, 所在等级, 40, 基础等级);
+  c.参数(0, a).参数(1, b).参数(2, a2).参数(3, b2).参数(4, 武器类型序号(武器));
+  c.加成(1, 目标列表::所有(), &精通物理).加成(2, 目标列表::无(), &精通魔法);
+  c.物攻显示(&精通物理).魔攻显示(&精通魔法);
+  return c;
+}
+bool 是精通(int p) { return p >= 暗短剑精通 && p <= 暗光剑精通; }
+
+// 时间停滞: its formula at every level, level 0 included.
+double 时间停滞倍率(const 角色属性&, const 技能定义&, const 技能状态& s, int) {
+  const double L = s.等级;
+  return round_decimals(L <= 15 ? 1.045 + 0.01 * L : 0.97 + 0.015 * L, 5);
+}
+double 一倍(const 角色属性&, const 技能定义&, const 技能状态&, int) { return 1.0; }
+double 力智倍率(const 角色属性& r) { return 1 + 0.02 * r.技能栏[次元融合].等级; }
+
+// --- talismans ---
+void 冥魂之陨护石(技能状态& s) {
+  s.基础 *= 1.14, s.成长 *= 1.14;
+  s.CD *= 0.9;
+}
+void 冥炎破空斩护石(技能状态& s) {
+  s.基础2 *= 1.34, s.成长2 *= 1.34;
+  s.基础3 *= 21.36, s.成长3 *= 21.36;
+  s.攻击次数3 = 1;
+}
+void 魔影剑舞护石(技能状态& s) {
+  s.基础 *= 0.5, s.成长 *= 0.5;
+  const double x = 0.19 + 1.3 + 0.91 * 6 + 0.96;
+  s.基础2 *= x, s.成长2 *= x;
+  s.攻击次数2 = 1;
+}
+void 暗炎冥魂波护石(技能状态& s) {
+  s.基础 *= 1.21, s.成长 *= 1.21;
+  s.CD *= 0.9;
+}
+void 斩龙破护石(技能状态& s) {
+  s.攻击次数 = 0, s.攻击次数2 = 0;
+  s.基础3 *= 0.27, s.成长3 *= 0.27;
+  s.攻击次数3 = 6;
+  s.CD *= 0.9;
+}
+
+std::vector<技能定义> 技能表() {
+  constexpr int 物 = 类型_物理, 魔 = 类型_魔法, 随 = 类型_随伤害;
+  std::vector<std::pair<int, 技能定义>> L;
+  L.emplace_back(0, 主动("挑击", 物, 1, 20, 10).段(1, 88.9, 11.1, 1).冷却(2.0).TP(0.08, 7));
+  L.emplace_back(1, 主动("暗影斩", 魔, 1, 60, 50).段(1, 577.673, 65.327, 1).冷却(3.1).TP(0.1, 7));
+  L.emplace_back(2, 主动("黑暗十字斩", 物, 5, 60, 50)
+                        .段(1, 125.776, 14.224, 2)
+                        .段(2, 552.49, 52.531, 1)
+                        .冷却(3.0)
+                        .TP(0.08, 7));
+  L.emplace_back(3,
+                 主动("暗影·波动剑", 魔, 5, 60, 50).段(1, 628.98, 71.02, 1).冷却(3.1).TP(0.08, 7));
+  L.emplace_back(4, 主动("滑斩", 物, 1, 60, 50).段(1, 749.347, 84.653, 1).冷却(3.0));
+  {
+    技能构造 b = 主动("跃斩", 物, 1, 60, 50);
+    b.段(1, 749.347, 84.653, 1).段(2, 442.269, 52.531, 0).冷却(3.0);
+    b.定义().等效百分比 = &跃斩百分比;
+    L.emplace_back(5, b);
+  }
+  L.emplace_back(6, 主动("跃地斩", 物, 10, 60, 48).段(1, 320.429, 34.571, 4).冷却(4.0).TP(0.08, 7));
+  L.emplace_back(7, 主动("冥光斩", 魔, 10, 60, 48).段(1, 435.787, 49.213, 2).冷却(10.5).TP(0.1, 7));
+  L.emplace_back(8, 主动("瞬影斩", 物, 25, 60, 41).段(1, 1299.2, 146.8, 2).冷却(5));
+  L.emplace_back(9, 主动("暗月斩", 魔, 5, 60, 50)
+                        .段(1, 395.347, 44.653, 1)
+                        .段(2, 427.633, 48.367, 1)
+                        .冷却(4.2)
+                        .TP(0.08, 7));
+  L.emplace_back(10, 主动("暗影三击剑", 魔, 30, 60, 38).段(1, 1822.806, 346.194, 1).冷却(8.4));
+  L.emplace_back(11, 主动("暗劲爆发", 物, 35, 60, 46)
+                         .段(1, 353.044, 39.956, 1)
+                         .段(2, 389.933, 44.067, 8)
+                         .冷却(15.0)
+                         .TP(0.1, 7));
+  L.emplace_back(12, 主动("邪影·波动剑", 魔, 20, 60, 43)
+                         .段(1, 100.0, 0, 1)
+                         .段(2, 709.81, 80.19, 3)
+                         .段(3, 141.905, 16.095, 4)
+                         .冷却(7.0));
+  {
+    技能构造 b = 主动("突刺", 物, 35, 60, 36);
+    b.段(1, 112.213, 12.787, 5).冷却(3);
+    b.定义().等效百分比 = &突刺百分比;
+    L.emplace_back(13, b);
+  }
+  L.emplace_back(14, 主动("暗影鞭", 魔, 20, 60, 29)
+                         .段(1, 635.357, 120.643, 1)
+                         .段(2, 1483.5, 281.5, 1)
+                         .冷却(8.4)
+                         .TP(0.1, 7));
+  L.emplace_back(15,
+                 主动("灭魂封魔斩", 物, 25, 60, 41).段(1, 4694.051, 529.8209999999999, 1).冷却(30));
+  L.emplace_back(16, 主动("冥魂珠", 魔, 30, 60, 38)
+                         .段(1, 293.811, 33.189, 13)
+                         .段(2, 668.514, 75.486, 1)
+                         .冷却(10.5)
+                         .TP(0.1, 7));
+  L.emplace_back(17, 主动("暗影升龙击", 物, 30, 60, 38).段(1, 3480.027, 392.973, 1).冷却(10));
+  L.emplace_back(18, 主动("冥魂之陨", 魔, 35, 60, 36)
+                         .段(1, 258.686, 29.314, 24)
+                         .冷却(21)
+                         .TP(0.1, 7)
+                         .护石(&冥魂之陨护石));
+  L.emplace_back(19, 主动("破魂之刃", 物, 35, 60, 36).段(1, 6441.4, 727.6, 1).冷却(15).TP(0.1, 7));
+  L.emplace_back(20, 主动("凝魂波动阵", 魔, 35, 60, 36)
+                         .段(1, 1875.171, 211.829, 1)
+                         .段(2, 622.629, 70.371, 7)
+                         .冷却(21)
+                         .TP(0.1, 7));
+  L.emplace_back(21,
+                 主动("破魂斩", 随, 40, 60, 33).段(1, 5072.219, 572.781, 1).冷却(15).TP(0.12, 7));
+  L.emplace_back(22, 主动("冥炎破空斩", 随, 40, 60, 33)
+                         .段(1, 2910.344, 328.656, 2)
+                         .段(2, 3495.281, 394.719, 2)
+                         .段(3, 116.813, 13.188, 8)
+                         .冷却(47.2)
+                         .TP(0.1, 7)
+                         .护石(&冥炎破空斩护石));
+  L.emplace_back(23, 主动("禁魂斩", 随, 40, 60, 33)
+                         .段(1, 7161.859100000001, 808.7409000000001, 1)
+                         .冷却(21)
+                         .TP(0, 7));
+  L.emplace_back(24, 主动("魔狱裂魂斩", 随, 45, 60, 31)
+                         .段(1, 338.733, 38.267, 1)
+                         .段(2, 2372.067, 267.933, 1)
+                         .段(3, 1662.3, 187.7, 6)
+                         .冷却(40)
+                         .TP(0.1, 7));
+  L.emplace_back(25, 主动("黑暗明王阵", 随, 45, 60, 31)
+                         .段(1, 1761.267, 198.733, 4)
+                         .段(2, 4085.4, 461.6, 1)
+                         .冷却(47.2)
+                         .TP(0.1, 7));
+  L.emplace_back(26, 主动("魔影剑舞", 随, 45, 60, 31)
+                         .段(1, 647.033, 72.967, 13)
+                         .段(2, 1549.9, 175.1, 3)
+                         .冷却(45)
+                         .TP(0.1, 7)
+                         .护石(&魔影剑舞护石));
+  {
+    技能构造 b = 主动("幽魂剑", 随, 50, 40, 19);
+    b.段(1, 173.056, 32.944, 33).段(2, 5728.444, 1086.556, 1).冷却(45);
+    b.定义().全等级调整 = true;  // no awakening of this job
+    L.emplace_back(27, b);
+  }
+  L.emplace_back(28, 主动("暗炎冥魂波", 随, 60, 40, 16)
+                         .段(1, 2697.333, 511.667, 5)
+                         .冷却(30)
+                         .TP(0.1, 7)
+                         .护石(&暗炎冥魂波护石));
+  L.emplace_back(29, 主动("斩龙破", 随, 70, 40, 18)
+                         .段(1, 1561.647, 176.353, 1)
+                         .段(2, 1561.647, 176.353, 1)
+                         .段(3, 14233.059, 1606.941, 1)
+                         .冷却(45)
+                         .TP(0.1, 7)
+                         .护石(&斩龙破护石));
+  L.emplace_back(30, 主动("邪影升龙斩", 随, 80, 40, 13).段(1, 39162.333, 4421.667, 1).冷却(50));
+  L.emplace_back(
+      31, 主动("超时空碎裂", 随, 85, 40, 5).段(1, 1793, 542, 19).段(2, 34095, 10292, 1).冷却(180));
+  L.emplace_back(32, 精通("暗·短剑精通", "短剑", 15, 30, 1, 0.015, 1, 0.0129));
+  L.emplace_back(33, 精通("暗·太刀精通", "太刀", 15, 30, 1, 0.013, 1, 0.012));
+  L.emplace_back(34, 精通("暗·巨剑精通", "巨剑", 15, 30, 1, 0.012, 1, 0.012));
+  L.emplace_back(35, 精通("暗·钝器精通", "钝器", 15, 30, 1, 0.012, 1, 0.012));
+  L.emplace_back(36, 精通("暗·光剑精通", "光剑", 48, 29, 1.01279, 0.01321, 1.01279, 0.01321));
+  L.emplace_back(
+      37, 技能构造(被动技能(), "时间停滞", 48, 40, 20).加成(1, 目标列表::所有(), &时间停滞倍率));
+  L.emplace_back(38, 技能构造(被动技能(), "次元融合", 75, 40, 11).加成(1, 目标列表::所有(), &一倍));
+  L.emplace_back(39,
+                 线性被动("自我觉醒", 75, 1, 1, 1, 0.11).物攻显示(&线性倍率).魔攻显示(&线性倍率));
+  L.emplace_back(40, 线性被动("卓越之力", 95, 40, 4, 1.18, 0.02));
+  L.emplace_back(41, 线性被动("超卓之心", 95, 11, 1, 1.045, 0.005));
+  L.emplace_back(42, 技能构造(被动技能(), "觉醒之抉择", 100, 40, 2)
+                         .参数(0, 1.1)
+                         .参数(1, 0.05)
+                         .加成(1, 目标列表::名单({"超时空碎裂"}), &线性倍率));
+  L.emplace_back(43, 技能构造(被动技能(), "基础精通", 1, 200, 100)
+                         .参数(0, 0.463)
+                         .参数(1, 0.089)
+                         .加成(1, 目标列表::名单({"挑击"}), &线性倍率));
+  return 按编号收集(std::move(L));
+}
+
+// --- the combo grid ---
+
+// The grid's cells as skill positions (-1 for "无") from the stored choices (0 "无", k the k-th
+// active skill).
+int 格技能(int choice) { return choice >= 1 && choice <= 主动技能数 ? choice - 1 : -1; }
+
+int 连招格(const 角色属性& r, int column, int row) {  // row 0-4: grid rows 1-5
+  const auto v = static_cast<std::uint64_t>(r.职业字段[字段_连招 + column]);
+  return static_cast<int>((v >> (6 * row)) & 63) - 1;
+}
+
+// Row multipliers on every named cell, the combos (rows 1-5 of each column) into the record,
+// and the awakening the hidden selector always means.
+void 应用排列(角色属性& r, const std::vector<int>& 值) {
+  for (int c = 0; c < 排列列数; ++c) r.职业字段[字段_连招 + c] = 0;
+  for (int row = 0; row < 排列行数; ++row) {
+    for (int c = 0; c < 排列列数; ++c) {
+      const std::size_t i = static_cast<std::size_t>(row * 排列列数 + c);
+      const int p = 格技能(i < 值.size() ? 值[i] : 0);
+      if (p < 0) continue;
+      r.技能栏[p].倍率 *= 行倍率[row];
+      if (row == 0) continue;
+      auto packed = static_cast<std::uint64_t>(r.职业字段[字段_连招 + c]);
+      packed |= static_cast<std::uint64_t>(p + 1) << (6 * (row - 1));
+      r.职业字段[字段_连招 + c] = static_cast<double>(packed);
+    }
+  }
+  r.技能栏[觉醒之抉择].关联覆盖 = 超时空碎裂;
+}
+
+void 应用护甲精通(角色属性& r, double v) {
+  static const char* const 类型[] = {"轻甲", "布甲", "重甲", "板甲"};
+  const int k = std::clamp(static_cast<int>(v), 0, 3);
+  r.防具类型 = static_cast<std::int8_t>(防具类型序号(类型[k]));
+  r.精通力量 = k == 0 || k == 2;
+  r.精通智力 = k == 1 || k == 3;
+}
+
+// --- operations ---
+
+// The shared cooldown step, then each combo's skills share the mean of their effective
+// cooldowns × 1.2 (before the additive reduction, which then does not reach them).
+void 黑暗武士CD倍率计算(角色属性& r) {
+  共享::CD倍率计算(r);
+  for (int c = 0; c < 排列列数; ++c) {
+    double sum = 0;
+    int n = 0;
+    for (int row = 0; row < 5; ++row) {
+      const int p = 连招格(r, c, row);
+      if (p < 0) continue;
+      sum += r.等效CD(p);
+      ++n;
+    }
+    if (n == 0) continue;
+    const double cd = sum / n * 1.2;
+    for (int row = 0; row < 5; ++row)
+      if (const int p = 连招格(r, c, row); p >= 0) r.技能栏[p].附加[槽_计算CD] = cd;
+  }
+}
+
+// Only the first target lists; the masteries of the weapons not worn act on nothing, and a
+// mastery multiplies magical skills by its magical factor.
+void 黑暗武士被动倍率计算(角色属性& r) {
+  if (r.远古记忆 > 0) r.进图智力 += r.远古记忆 * 15;
+  const 摘要::视图 v(r);
+  for (int p = 0; p < r.技能数; ++p) {
+    const 技能定义& d = r.定义(p);
+    const 目标列表& t = d.关联技能[0];
+    const int link = r.技能栏[p].关联覆盖;
+    if (link == -2 || (link == -1 && t.kind == 目标列表::种类::无)) continue;
+    if (是精通(p) && r.武器类型 != static_cast<int>(d.参数[4])) continue;
+    const 技能状态& s = r.技能栏[p];
+    const double f = d.加成倍率[0](r, d, s, r.武器类型);
+    if (link >= 0) {
+      r.技能栏[link].被动倍率 *= f;
+    } else if (t.kind == 目标列表::种类::所有) {
+      const double f2 = 是精通(p) ? d.加成倍率[1](r, d, s, r.武器类型) : f;
+      摘要::逐位(v.伤害位(), [&](int q) { r.技能栏[q].被动倍率 *= 魔法型(r, r.定义(q)) ? f2 : f; });
+    } else {
+      for (auto q : t.位置) r.技能栏[q].被动倍率 *= f;
+    }
+  }
+}
+
+// Both indexes from the same elements: the shared step computes the physical one (and raises
+// the elements by their percentage once); the magical one differs only in its stat and attack.
+void 黑暗武士伤害指数计算(角色属性& r) {
+  const DamageType chosen = r.伤害类型;
+  r.伤害类型 = DamageType::物理百分比;
+  共享::伤害指数计算(r);
+  r.伤害类型 = chosen;
+  const double P1 = (r.面板力量() / 250 + 1) * (r.物理攻击力 + r.进图物理攻击力);
+  const double P2 = (r.面板智力() / 250 + 1) * (r.魔法攻击力 + r.进图魔法攻击力);
+  r.职业字段[字段_魔法指数] = P1 != 0 ? r.伤害指数 / P1 * P2 : 0.0;
+}
+
+// Magical skills deal their casts with the magical index.
+void 黑暗武士伤害追加(角色属性& r, 伤害行& 行) {
+  const double 魔法指数 = r.职业字段[字段_魔法指数];
+  const 摘要::视图 v(r);
+  摘要::逐位(v.伤害位(), [&](int p) {
+    if (行.次数[p] == 0 || !魔法型(r, r.定义(p))) return;
+    行.单次[p] = r.等效百分比(p) * 魔法指数 * r.技能栏[p].被动倍率;
+  });
+}
+
+double 黑暗武士站街属性(const 角色属性& r) {
+  return trunc0(std::max(r.力量, r.智力) * 力智倍率(r));
+}
+double 黑暗武士面板属性(const 角色属性& r) { return trunc0(共享::面板力量(r) * 力智倍率(r)); }
+
+}  // namespace
+}  // namespace ostwyn::jobs
+
+职业模块(黑暗武士) {
+  职业定义 job;
+  job.职业名称 = "黑暗武士";
+  job.技能列表 = 技能表();
+  设定基础值(job, {.武器 = {"光剑", "太刀", "巨剑", "短剑", "钝器"},
+                   .伤害类型 = {"物理百分比", "魔法百分比"},
+                   .防具类型 = "轻甲",
+                   .防具精通 = {"力量", "智力"},
+                   .主BUFF = 1.54,
+                   .基础力量 = 906.0,
+                   .基础智力 = 844.0,
+                   .远古记忆 = true});
+  job.职业字段名 = {"连招1", "连招2", "连招3",    "连招4",
+                    "连招5", "连招6", "护甲精通", "魔法伤害指数"};
+  job.窗口输入列表 = {
+      窗口输入::列表("护甲精通选择", {"轻甲", "布甲", "重甲", "板甲"}, 0, "护甲精通")};
+  {
+    窗口输入& in = job.窗口输入列表[0];
+    in.x = 720, in.y = 665, in.w = 120, in.h = 20;
+    in.应用 = &应用护甲精通;
+    in.保存 = false;  // chosen anew at every opening
+  }
+  job.附加文件 = {{"skill4.ini", 排列行数 * 排列列数, 主动技能数 + 1}};
+  job.应用附加数值 = &应用排列;
+  job.操作.被动倍率计算 = &黑暗武士被动倍率计算;
+  job.操作.CD倍率计算 = &黑暗武士CD倍率计算;
+  job.操作.伤害指数计算 = &黑暗武士伤害指数计算;
+  job.操作.伤害追加 = &黑暗武士伤害追加;
+  job.操作.面板力量 = &黑暗武士面板属性;
+  job.操作.面板智力 = &黑暗武士面板属性;
+  job.操作.站街力量 = &黑暗武士站街属性;
+  job.操作.站街智力 = &黑暗武士站街属性;
+
+  job.默认.TP技能 = {"暗影斩",     "冥魂珠",     "冥魂之陨",   "破魂之刃", "凝魂波动阵", "破魂斩",
+                     "冥炎破空斩", "魔狱裂魂斩", "黑暗明王阵", "魔影剑舞", "暗炎冥魂波", "斩龙破"};
+  job.默认.护石1 = "冥炎破空斩";
+  job.默认.护石2 = "斩龙破";
+  job.默认.符文 = {{"斩龙破", "攻击+5%,CD+3%"},     {"斩龙破", "攻击+5%,CD+3%"},
+                   {"邪影升龙斩", "攻击+5%,CD+3%"}, {"邪影升龙斩", "攻击+5%,CD+3%"},
+                   {"暗炎冥魂波", "CD-4%"},         {"暗炎冥魂波", "CD-4%"}};
+  // The combos players lay out: quick openers, the mid skills, the heavy finishers; row 0 empty.
+  // Choice k is the (k − 1)-th skill of the list.
+  job.默认.附加数值 = {
+      0,  0,  0,  0,  0,  0,  // row 0
+      2,  7,  15, 19, 23, 29,  // row 1: 暗影斩 跃地斩 暗影鞭 冥魂之陨 冥炎破空斩 暗炎冥魂波
+      3,  9,  14, 20, 25, 30,  // row 2: 黑暗十字斩 瞬影斩 突刺 破魂之刃 魔狱裂魂斩 斩龙破
+      10, 11, 17, 21, 26, 31,  // row 3: 暗月斩 暗影三击剑 冥魂珠 凝魂波动阵 黑暗明王阵 邪影升龙斩
+      4,  12, 18, 22, 27, 0,  // row 4: 暗影·波动剑 暗劲爆发 暗影升龙击 破魂斩 魔影剑舞
+      8,  13, 16, 24, 28, 0,  // row 5: 冥光斩 邪影·波动剑 灭魂封魔斩 禁魂斩 幽魂剑
+  };
+  职业定义::完成选项 位置;
+  位置.一觉 = 0;  // not walked: the level-50 skill is no awakening of this job
+  job.完成(位置);
+  return job;
+}
