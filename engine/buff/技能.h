@@ -38,6 +38,9 @@ struct 技能定义 {
   int 基础等级 = 0;
   bool 是否主动 = false;
   bool 站街生效 = false;
+  // The row may give the support its own stats (entries 0-2). False lets 适用数值计算 skip the row
+  // of a skill whose own-stat entries are zero by its formula.
+  bool 有自身属性 = true;
   // Per-level tables, indexed by 等级 (element 0 is level 0); checked at load to reach 等级上限.
   std::vector<double> 表, 表2;
   std::array<double, 技能字段数> 字段初值{};

@@ -25,6 +25,9 @@ void 职业定义::完成() {
   for (std::size_t p = 0; p < 技能列表.size(); ++p) {
     const 技能定义& d = 技能列表[p];
     技能序号[d.名称] = static_cast<int>(p);
+    所在等级表[p] = static_cast<std::int16_t>(d.所在等级);
+    等级上限表[p] = static_cast<std::int16_t>(d.等级上限);
+    主动表[p] = d.是否主动;
     for (const auto* t : {&d.表, &d.表2})
       if (!t->empty() && t->size() < static_cast<std::size_t>(d.等级上限 + 1))
         fail(d.名称 + ": table shorter than level cap " + std::to_string(d.等级上限));

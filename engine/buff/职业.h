@@ -44,6 +44,11 @@ struct 职业定义 {
   职业操作 操作;
   默认设置 默认;
 
+  // The skills' learned levels, kinds and caps in position order (written by 完成), so that the
+  // level bonuses of every evaluation read one small array.
+  std::array<std::int16_t, 最大技能数> 所在等级表{}, 等级上限表{};
+  std::array<bool, 最大技能数> 主动表{};
+
   int 查找(std::string_view name) const;  // -1 when the job lacks the skill
   // Builds the name index and resolves weapon and armour names; throws std::logic_error naming
   // job and skill for a table shorter than 等级上限 + 1, an unknown weapon or armour type, or

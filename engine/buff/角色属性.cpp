@@ -62,7 +62,7 @@ void 角色属性::穿戴装备(const std::array<std::int16_t, 部位数>& 装�
   装备栏 = 装备;
   套装数 = static_cast<std::uint8_t>(套装个数);
   for (int i = 0; i < 套装个数; ++i) 套装栏[i] = 套装[i];
-  if (装备[11] >= 0) 武器类型 = static_cast<std::int16_t>(武器类型序号((*装备库)[装备[11]].类型));
+  if (装备[11] >= 0) 武器类型 = static_cast<std::int16_t>((*装备库)[装备[11]].武器类型);
 }
 
 bool 角色属性::装备检查(int 装备) const {
@@ -71,12 +71,38 @@ bool 角色属性::装备检查(int 装备) const {
   return false;
 }
 
+namespace {
+
+// The equipment functions at level 100 for the qualities and levels the support catalogue holds,
+// computed once: every evaluation reads them for up to twelve pieces.
+constexpr int 等级数 = 21;  // the crafting grid offers +0 … +20
+struct 基础表 {
+  double 精通[2][等级数][5];  // [神话][enhancement][slot]
+  double 增幅[2][等级数];
+  double 左右[等级数];
+  基础表() {
+    for (int q = 0; q < 2; ++q)
+      for (int lv = 0; lv < 等级数; ++lv) {
+        const Quality Q = q ? Quality::神话 : Quality::史诗;
+        for (int s = 0; s < 5; ++s) 精通[q][lv][s] = ostwyn::精通体力(100, Q, lv, s);
+        增幅[q][lv] = 增幅计算(100, Q, lv);
+      }
+    for (int lv = 0; lv < 等级数; ++lv) 左右[lv] = 左右计算(100, Quality::史诗, lv);
+  }
+};
+const 基础表 表;
+
+}  // namespace
+
 void 角色属性::装备基础() {
   const 装备目录_buff& cat = *装备库;
-  const 装备* item[部位数];
-  for (int i = 0; i < 部位数; ++i) item[i] = 装备栏[i] < 0 ? nullptr : &cat[装备栏[i]];
+  const 基础项* item[部位数];
+  for (int i = 0; i < 部位数; ++i) item[i] = 装备栏[i] < 0 ? nullptr : &cat.基础[装备栏[i]];
+  auto 质 = [&](int i) { return cat[装备栏[i]].品质; };
   // 1. The armour's coefficient stat, one more for a mythic top.
-  const bool 神话上衣 = item[0] && item[0]->品质 == Quality::神话;
+  const bool 神话上衣 = item[0] && item[0]->神话;
+  // Sums in locals, each term added in the same order as the steps below.
+  double 智力 = this->智力, 体力 = this->体力, 精神 = this->精神;
   switch (系数类型) {
     case 系数::智力:
       智力 += 防具智力 + (神话上衣 ? 神话上衣额外智力 : 0);
@@ -91,49 +117,64 @@ void 角色属性::装备基础() {
       break;
   }
   // 2. Armour mastery.
-  for (int i = 0; i < 5; ++i) {
-    const 装备* e = item[i];
-    if (!e) continue;
-    const double x = ostwyn::精通体力(100, e->品质, e->智慧产物 ? 0 : 强化等级[i], i);
-    if (精通智力) 智力 += 2 * x;
-    if (精通体力) 体力 += x;
-    if (精通精神) 精神 += 2 * x;
+  if (精通智力 || 精通体力 || 精通精神) {
+    for (int i = 0; i < 5; ++i) {
+      const 基础项* e = item[i];
+      if (!e) continue;
+      const int lv = e->智慧产物 ? 0 : 强化等级[i];
+      const double x =
+          e->可查表 && lv < 等级数 ? 表.精通[e->神话][lv][i] : ostwyn::精通体力(100, 质(i), lv, i);
+      if (精通智力) 智力 += 2 * x;
+      if (精通体力) 体力 += x;
+      if (精通精神) 精神 += 2 * x;
+    }
   }
   // 3. Sub-equipment and magic stone.
   for (int i = 9; i <= 10; ++i) {
-    const 装备* e = item[i];
+    const 基础项* e = item[i];
     if (!e || e->智慧产物) continue;
-    const double x = 左右计算(100, Quality::史诗, 强化等级[i]);
+    const int lv = 强化等级[i];
+    const double x = lv < 等级数 ? 表.左右[lv] : 左右计算(100, Quality::史诗, lv);
     智力 += x;
     体力 += x;
     精神 += x;
   }
   // 4. Amplification into the coefficient stat.
-  for (int i = 0; i < 部位数; ++i) {
-    const 装备* e = item[i];
-    if (!e || !是否增幅[i] || e->智慧产物) continue;
-    const double x = 增幅计算(100, e->品质, 强化等级[i]);
-    if (系数类型 == 系数::智力) 智力 += x;
-    if (系数类型 == 系数::体力) 体力 += x;
-    if (系数类型 == 系数::精神) 精神 += x;
+  if (系数类型 != 系数::无) {
+    double sum = 0;
+    for (int i = 0; i < 部位数; ++i) {
+      const 基础项* e = item[i];
+      if (!e || !是否增幅[i] || e->智慧产物) continue;
+      const int lv = 强化等级[i];
+      sum += e->可查表 && lv < 等级数 ? 表.增幅[e->神话][lv] : 增幅计算(100, 质(i), lv);
+    }
+    (系数类型 == 系数::智力 ? 智力 : 系数类型 == 系数::体力 ? 体力 : 精神) += sum;
   }
   // 5. Own stats of accessories, special pieces and the weapon.
   for (int i = 5; i <= 11; ++i) {
-    const 装备* e = item[i];
+    const 基础项* e = item[i];
     if (!e) continue;
     智力 += e->智力;
     体力 += e->体力;
     精神 += e->精神;
   }
+  this->智力 = 智力;
+  this->体力 = 体力;
+  this->精神 = 精神;
 }
 
 void 角色属性::技能等级加成(bool 仅主动, int min, int max, double lv) {
   const int x = static_cast<int>(lv);
+  const auto& 等级 = job->所在等级表;
   for (int p = 0; p < 技能数; ++p) {
-    const 技能定义& d = 定义(p);
-    if (d.所在等级 < min || d.所在等级 > max) continue;
-    if (仅主动 && !d.是否主动) continue;
-    等级加成(d, 技能栏[p], x);
+    if (等级[p] < min || 等级[p] > max) continue;
+    if (仅主动 && !job->主动表[p]) continue;
+    技能状态& s = 技能栏[p];
+    if (s.等级 == 0) continue;
+    int v = s.等级 + x;
+    if (v > job->等级上限表[p]) v = job->等级上限表[p];
+    if (v < 0) v = 0;
+    s.等级 = static_cast<std::int16_t>(v);
   }
 }
 
@@ -175,11 +216,12 @@ void 角色属性::站街装备计算() {
   装备基础();
 }
 
-void 角色属性::适用数值计算() {
+void 角色属性::适用数值计算(数据表* 行) {
   专属词条计算();
   for (int p = 0; p < 技能数; ++p) {
-    if (!技能栏[p].参与) continue;
+    if (!技能栏[p].参与 || !定义(p).有自身属性) continue;
     const 数据行 row = 结算统计(定义(p), 技能栏[p]);
+    if (行) 行->行[p] = row;
     智力 += row[0];
     体力 += row[1];
     精神 += row[2];
@@ -200,10 +242,17 @@ namespace {
 
 void 普通数据(角色属性& r, 数据表& t) {
   r.装备属性计算();
-  r.适用数值计算();
+  t = 数据表{};
+  r.适用数值计算(&t);
   t.n = r.技能数;
-  for (int p = 0; p < r.技能数; ++p)
-    t.行[p] = r.技能栏[p].参与 ? 结算统计(r.定义(p), r.技能栏[p]) : 数据行{};
+  // Passive rows are as step 2 of 适用数值计算 left them; active ones scale on 适用数值 now.
+  for (int p = 0; p < r.技能数; ++p) {
+    const 技能定义& d = r.定义(p);
+    if (!r.技能栏[p].参与)
+      t.行[p] = 数据行{};
+    else if (d.是否主动 || !d.有自身属性)
+      t.行[p] = 结算统计(d, r.技能栏[p]);
+  }
 }
 
 }  // namespace

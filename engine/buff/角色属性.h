@@ -122,7 +122,9 @@ struct 角色属性 {
   void 专属词条计算() {
     if (job->操作.专属词条计算) job->操作.专属词条计算(*this);
   }
-  void 适用数值计算();
+  // `行`, when given, receives the rows step 2 computed (the passives' rows do not depend on
+  // 适用数值, so 数据计算 reuses them).
+  void 适用数值计算(数据表* 行 = nullptr);
   数据表 数据计算();
   double 提升率计算(const 数据表& t) const;
   double BUFF计算();  // x = 0: the ranking percentage

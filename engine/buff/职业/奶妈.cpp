@@ -153,13 +153,16 @@ void 奶妈BUFF计算(角色属性& r, 数据表& t) {
   L.back().表 = 勇气祝福力智;
   L.back().表2 = 勇气祝福三攻;
   L.back().BUFF面板 = &勇气祝福面板;
+  L.back().有自身属性 = false;
   L.push_back(技能("勇气圣歌", true, 35, 60, 24, false, nullptr));
   L.back().字段初值[增幅倍率] = 0.25;
+  L.back().有自身属性 = false;
   L.push_back(技能("虔诚信念", false, 48, 40, 20, false, &虔诚信念行));
   L.back().表 = 虔诚信念力智;
   L.push_back(技能("圣光天启", true, 50, 40, 12, false, &圣光天启行));
   L.back().表 = 圣光天启力智;
   L.back().一觉面板 = &圣光天启面板;
+  L.back().有自身属性 = false;
   L.push_back(技能("大天使的庇护", false, 75, 40, 11, true, &自身智力));
   L.back().表 = 线性表(40, 140, 10);
   L.push_back(技能("卓越之力", false, 95, 40, 4, true, &自身智力));

@@ -136,11 +136,19 @@ void 建立索引(装备目录_buff& c) {
     e.位置 = static_cast<int>(p);
     e.神话序号 = e.品质 == Quality::神话 ? 神话++ : -1;
     e.智慧产物 = e.所属套装 == "智慧产物";
+    e.武器类型 = e.部位 == 11 ? 武器类型序号(e.类型) : -1;
     auto it = 号.find(e.所属套装);
     e.套装号 = it == 号.end() ? -1 : it->second;
     if (e.套装号 >= 0 && e.品质 == Quality::史诗)
       c.套装[e.套装号].史诗[e.部位] = static_cast<std::int16_t>(p);
   }
+  c.基础.clear();
+  for (const 装备& e : c.装备列表)
+    c.基础.push_back(
+        {static_cast<std::int16_t>(e.智力), static_cast<std::int16_t>(e.体力),
+         static_cast<std::int16_t>(e.精神), static_cast<std::uint8_t>(e.品质 == Quality::神话),
+         static_cast<std::uint8_t>(e.智慧产物),
+         static_cast<std::uint8_t>(e.品质 == Quality::史诗 || e.品质 == Quality::神话)});
   for (std::size_t p = 0; p < c.套装列表.size(); ++p) {
     套装效果& s = c.套装列表[p];
     s.位置 = static_cast<int>(p);

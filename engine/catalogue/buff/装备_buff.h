@@ -36,7 +36,8 @@ struct 装备 {
   // Filled at load.
   int 位置 = -1;
   int 神话序号 = -1;
-  int 套装号 = -1;  // index into 所有套装列表, -1 for "无" and "智慧产物"
+  int 套装号 = -1;    // index into 所有套装列表, -1 for "无" and "智慧产物"
+  int 武器类型 = -1;  // index into 武器类型列表 for weapons
   bool 智慧产物 = false;
 
   int 选择(const 角色属性& r, int j) const;
@@ -61,8 +62,15 @@ struct 套装信息 {
   std::array<std::int16_t, 3> 标签{-1, -1, -1};  // "[2]", "[3]", "[5]" in 套装列表
 };
 
+// What 装备基础 reads of an item, packed so that an evaluation touches one small array.
+struct 基础项 {
+  std::int16_t 智力 = 0, 体力 = 0, 精神 = 0;
+  std::uint8_t 神话 = 0, 智慧产物 = 0, 可查表 = 0;  // 可查表: epic or mythic
+};
+
 struct 装备目录_buff {
   std::vector<装备> 装备列表;
+  std::vector<基础项> 基础;  // by position
   std::vector<套装效果> 套装列表;
   std::vector<套装信息> 套装;  // by 套装号
   // The index the search and the views read: names, sets, qualities, slots, types, positions,
