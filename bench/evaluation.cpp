@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "buff/角色属性.h"
+#include "buff/评估.h"
+#include "catalogue/buff/装备_buff.h"
 #include "catalogue/装备.h"
 #include "model/职业.h"
 #include "model/角色属性.h"
@@ -149,6 +152,77 @@ void BM_job(benchmark::State& state, const Prepared* p) {
     benchmark::DoNotOptimize(v);
   }
 }
+
+// The support side's evaluation as the search's worker runs it for 奶妈: copy the prepared buff
+// record, dress it (a 5/3/3 outfit of grouped sets and a cross), apply four jades, BUFF计算.
+struct 辅助准备 {
+  buff::角色属性 record;
+  std::array<std::int16_t, 部位数> outfit{};
+  std::vector<std::int16_t> sets;
+  应用的辟邪玉 jades;
+};
+
+const 辅助准备& 辅助() {
+  static const 辅助准备 p = [] {
+    辅助准备 q;
+    const auto& cat = buff::目录_buff();
+    q.record = buff::查找职业("奶妈")->新记录();
+    for (int k = 0; k < q.record.技能数; ++k) q.record.技能栏[k].参与 = true;
+    q.record.强化等级.fill(10);
+    q.record.是否增幅.fill(1);
+    const char* names[12] = {"魔法师[---]的长袍",    "魔法师[---]的披风", "魔法师[---]的护腿",
+                             "魔法师[---]的腰带",    "魔法师[---]的长靴", "莱多：变幻的规律",
+                             "肯那兹：精神燎原之火", "盖柏：完美的均衡",  "军神的古怪耳环",
+                             "军神的遗书",           "军神的庇护宝石",    "圣者的慈悲"};
+    for (int s = 0; s < 12; ++s) q.outfit[s] = static_cast<std::int16_t>(cat.装备位(names[s]));
+    for (const char* k :
+         {"遗忘魔法师的馈赠[2]", "遗忘魔法师的馈赠[3]", "遗忘魔法师的馈赠[5]", "上古尘封术士[2]",
+          "上古尘封术士[3]", "军神的隐秘遗产[2]", "军神的隐秘遗产[3]"})
+      q.sets.push_back(static_cast<std::int16_t>(cat.套装位(k)));
+    for (int j : {4, 2, 6, 3}) q.jades.添加(j, 5);
+    return q;
+  }();
+  return p;
+}
+
+void BM_buff_evaluation(benchmark::State& state) {
+  const 辅助准备& p = 辅助();
+  buff::角色属性 w;
+  for (auto _ : state) {
+    w = p.record;
+    w.穿戴装备(p.outfit, p.sets.data(), static_cast<int>(p.sets.size()));
+    应用辟邪玉_buff(w, p.jades);
+    double v = w.BUFF计算();
+    benchmark::DoNotOptimize(v);
+  }
+}
+BENCHMARK(BM_buff_evaluation);
+
+// The same with the first awakening cast in a switched outfit (a 3332 mix: four alternatives).
+void BM_buff_evaluation_dual(benchmark::State& state) {
+  const 辅助准备& p = 辅助();
+  const auto& cat = buff::目录_buff();
+  const char* names[12] = {"泣血之恨",   "魔法师[---]的披风", "时空漩涡护腿", "魔法师[---]的腰带",
+                           "悲喜交加",   "时间指引之针",      "激狂之怒",     "命运的捉弄",
+                           "命运挑战者", "失控之怒",          "被困的时之沙", "圣者的慈悲"};
+  std::array<std::int16_t, 部位数> outfit{};
+  for (int s = 0; s < 12; ++s) outfit[s] = static_cast<std::int16_t>(cat.装备位(names[s]));
+  std::vector<std::int16_t> sets;
+  for (const char* k : {"遗忘魔法师的馈赠[2]", "吞噬愤怒[2]", "吞噬愤怒[3]", "时空旅行者[2]",
+                        "时空旅行者[3]", "天命无常[2]", "天命无常[3]"})
+    sets.push_back(static_cast<std::int16_t>(cat.套装位(k)));
+  buff::角色属性 base = p.record;
+  base.双装备模式 = true;
+  buff::角色属性 w;
+  for (auto _ : state) {
+    w = base;
+    w.穿戴装备(outfit, sets.data(), static_cast<int>(sets.size()));
+    应用辟邪玉_buff(w, p.jades);
+    double v = w.BUFF计算();
+    benchmark::DoNotOptimize(v);
+  }
+}
+BENCHMARK(BM_buff_evaluation_dual);
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "buff/评估.h"
+#include "catalogue/buff/装备_buff.h"
 #include "catalogue/装备.h"
 #include "common/logging.h"
 #include "model/职业.h"
@@ -49,8 +51,9 @@ const 职业定义& 极诣剑影() {
   for (const auto& e : cat.装备列表) {
     const bool grouped = std::find(cat.所有套装列表.begin(), cat.所有套装列表.end(), e.所属套装) !=
                          cat.所有套装列表.end();
-    const bool weapon = e.部位 == 11 && e.模式 == 0 &&
-                        std::find(job.武器选项.begin(), job.武器选项.end(), e.类型) != job.武器选项.end();
+    const bool weapon =
+        e.部位 == 11 && e.模式 == 0 &&
+        std::find(job.武器选项.begin(), job.武器选项.end(), e.类型) != job.武器选项.end();
     if ((grouped && e.模式 == 0) || weapon) in.装备选择状态[e.位置] = 1;
   }
   return in;
@@ -60,10 +63,30 @@ const 职业定义& 极诣剑影() {
 计算输入 默认单件请求(int processes) {
   const 职业定义& job = 极诣剑影();
   const 装备目录& cat = 目录();
-  const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path() / "ResourceFiles" / "极诣剑影" / "reset";
+  const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path() / "ResourceFiles" /
+                      "极诣剑影" / "reset";
   auto model = 设置::初始模型(job, cat);
   设置::载入配置(model, job, cat, folder);
   return 从模型(job, model, 2, processes);
+}
+
+// 奶妈, 套装模式 over every grouped-set item of the support catalogue and its crosses.
+计算输入 辅助请求(int processes) {
+  const buff::职业定义& job = *buff::查找职业("奶妈");
+  const auto& cat = buff::目录_buff();
+  buff::角色属性 A = job.新记录();
+  for (int k = 0; k < A.技能数; ++k) A.技能栏[k].参与 = true;
+  A.强化等级.fill(10);
+  A.是否增幅.fill(1);
+  计算输入 in;
+  in.装备选择状态.assign(cat.装备列表.size(), 0);
+  for (const auto& e : cat.装备列表)
+    if (e.套装号 >= 0 || (e.部位 == 11 && e.类型 == "十字架")) in.装备选择状态[e.位置] = 1;
+  in.mode_index = 1;
+  in.进程数 = processes;
+  in.是输出职业 = false;
+  in.评估 = buff::BUFF评估器(A, {});
+  return in;
 }
 
 void 整个计算(benchmark::State& state, 计算输入 (*请求)(int)) {
@@ -79,7 +102,8 @@ void 整个计算(benchmark::State& state, 计算输入 (*请求)(int)) {
     benchmark::DoNotOptimize(r.排行数据.data());
   }
   state.counters["processes"] = processes;
-  state.counters["evaluated"] = static_cast<double>(evaluated) / std::max<int64_t>(1, state.iterations());
+  state.counters["evaluated"] =
+      static_cast<double>(evaluated) / std::max<int64_t>(1, state.iterations());
   state.counters["outfits/s"] = seconds > 0 ? evaluated / seconds : 0;
   state.counters["outfits/s/worker"] = seconds > 0 ? evaluated / seconds / processes : 0;
 }
@@ -93,7 +117,8 @@ void 堆接收(benchmark::State& state) {
   for (auto& r : rows) {
     x ^= x << 13, x ^= x >> 7, x ^= x << 17;
     r.值 = static_cast<double>(x % 1000000);
-    for (int s = 0; s < 部位数; ++s) r.装备[s] = static_cast<std::int16_t>((x >> (s * 4)) % cat.装备列表.size());
+    for (int s = 0; s < 部位数; ++s)
+      r.装备[s] = static_cast<std::int16_t>((x >> (s * 4)) % cat.装备列表.size());
   }
   MinHeap heap(堆大小上限, &order);
   std::size_t i = 0;
@@ -108,8 +133,10 @@ void 堆接收(benchmark::State& state) {
 BENCHMARK(堆接收);
 void 套装模式(benchmark::State& state) { 整个计算(state, &请求); }
 void 单件模式(benchmark::State& state) { 整个计算(state, &默认单件请求); }
+void 奶妈套装模式(benchmark::State& state) { 整个计算(state, &辅助请求); }
 
 BENCHMARK(套装模式)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(奶妈套装模式)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(单件模式)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 BENCHMARK_MAIN();

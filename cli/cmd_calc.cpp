@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "buff/职业.h"
+#include "buff_commands.h"
 #include "catalogue/装备.h"
 #include "command.h"
 #include "common/format_time.h"
@@ -33,6 +35,7 @@ int run(const std::vector<std::string>& args) {
       args,
       {{"--settings", "--mode", "--processes", "--mythic-ranking", "--json", "--input"}, kUsage});
   if (!o) return 2;
+  if (buff::查找职业(o->职业)) return 辅助计算(*o);
   const std::string& name = o->职业;
   const auto& dir = o->settings;
   const auto& mode = o->mode;

@@ -9,13 +9,14 @@
 #include "catalogue/装备.h"
 #include "catalogue/辟邪玉.h"
 #include "catalogue/选项设置.h"
+#include "buff_commands.h"
 #include "command.h"
 #include "model/装备函数.h"
 
 namespace ostwyn::cli {
 namespace {
 
-const char* const kUsage = "catalogue [--json]";
+const char* const kUsage = "catalogue [--buff] [--json]";
 
 const char* 品质名(Quality q) { return 品质列表[static_cast<int>(q)]; }
 
@@ -29,15 +30,18 @@ nlohmann::ordered_json 属性值(const 装备& e, bool 力量) {
 }
 
 int run(const std::vector<std::string>& args) {
-  bool json = false;
+  bool json = false, buff = false;
   for (const auto& a : args) {
     if (a == "--json") {
       json = true;
+    } else if (a == "--buff") {
+      buff = true;
     } else {
       std::cerr << "无法识别的参数: " << a << " (用法: ostwyn-cli " << kUsage << ")\n";
       return 2;
     }
   }
+  if (buff) return 辅助目录(json);
   const 装备目录& cat = 目录();
   if (json) {
     nlohmann::ordered_json out;
@@ -99,7 +103,7 @@ int run(const std::vector<std::string>& args) {
   return 0;
 }
 
-const Registrar reg({"catalogue", kUsage, "列出装备目录: 装备、套装、宠物、称号、辟邪玉与选项设置", run});
+const Registrar reg({"catalogue", kUsage, "列出装备目录: 装备、套装、宠物、称号、辟邪玉与选项设置 (--buff: 辅助职业的目录)", run});
 
 }  // namespace
 }  // namespace ostwyn::cli

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "buff/职业.h"
+#include "buff_commands.h"
 #include "catalogue/装备.h"
 #include "command.h"
 #include "common/rounding.h"
@@ -59,6 +61,7 @@ long long whole(double v) { return static_cast<long long>(v); }
 int run(const std::vector<std::string>& args) {
   const auto o = 解析选项(args, {{"--settings", "--outfit", "--json", "--input"}, kUsage});
   if (!o) return 2;
+  if (buff::查找职业(o->职业)) return 辅助详情(*o);
   const std::string& name = o->职业;
   const auto& dir = o->settings;
   const auto& outfit = o->outfit;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "command.h"
+#include "buff/职业.h"
+#include "buff_commands.h"
 #include "model/职业.h"
 #include "model/角色属性.h"
 
@@ -71,6 +73,7 @@ int run(const std::vector<std::string>& args) {
     std::cerr << "用法: ostwyn-cli skills <职业名称> [--json]\n";
     return 2;
   }
+  if (buff::查找职业(name)) return 辅助技能(name, json);
   const 职业定义* job = 查找职业(name);
   if (!job) {
     std::cerr << "未知职业: " << name << "\n";

@@ -6,13 +6,17 @@
 #include <iostream>
 #include <string>
 
+#include "buff/职业.h"
+#include "catalogue/buff/装备_buff.h"
 #include "catalogue/装备.h"
 #include "catalogue/辟邪玉.h"
 #include "model/职业.h"
 #include "search/组合计数.h"
 #include "settings/职业输入.h"
+#include "settings/设置_buff.h"
 #include "settings/设置文件.h"
 #include "settings/设置模型.h"
+#include "默认_buff.h"
 
 namespace {
 using namespace ostwyn;
@@ -217,6 +221,19 @@ int main(int argc, char** argv) {
       failures += static_cast<int>(failed.size());
       std::cout << dir.string() << ": 极速模式组合 " << 组合数量(cat, m.装备选择状态, 0)
                 << ", 套装模式组合 " << 组合数量(cat, m.装备选择状态, 1) << "\n";
+    }
+    for (const std::string& name : buff::已定义职业()) {
+      const buff::职业定义& job = *buff::查找职业(name);
+      const auto& bcat = buff::目录_buff();
+      const 设置模型_buff m = 默认模型_buff(job, bcat);
+      const fs::path dir = 职业目录(argv[1], job.职业名称) / "reset";
+      fs::create_directories(dir);
+      const auto failed = 保存配置(m, job, bcat, dir);
+      for (const auto& f : failed)
+        std::cerr << dir.string() << "/" << f.文件 << ": " << f.原因 << "\n";
+      failures += static_cast<int>(failed.size());
+      std::cout << dir.string() << ": 套装模式组合 " << 组合数量(bcat.索引, m.装备选择状态, 1)
+                << "\n";
     }
     if (failures) return 1;
   } catch (const std::exception& e) {

@@ -1,0 +1,95 @@
+#pragma once
+// The support window's control values as plain values (the support variant of 设置模型), its
+// settings files and its input collection. Item lists are derived from the support job and the
+// support catalogues as the window builds its controls, so an index means the same item
+// everywhere; input collection returns the boxes the window would show and corrects the model
+// as the window corrects its controls.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "buff/角色属性.h"
+#include "catalogue/辟邪玉.h"
+#include "settings/设置文件.h"
+
+namespace ostwyn::buff {
+struct 装备目录_buff;
+}
+
+namespace ostwyn::设置 {
+
+inline constexpr int 属性列数_buff = 10;  // nine grids' columns, then the corrections
+inline constexpr int 修正输入数_buff = 7;
+
+struct 设置模型_buff {
+  // --- page 1 ---
+  std::vector<std::uint8_t> 装备选择状态;      // per support catalogue item, 0/1
+  std::array<int, 打造选项数> 装备打造选项{};  // 37: index in 系数类型选择
+  int 称号 = 0, 宠物 = 0;
+  int 线程数选择 = 0;
+  int 计算模式选择 = 0;
+  bool 百变怪选项 = false, 神话排名选项 = false, 切装模式选项 = false;
+  // --- page 2 ---
+  std::vector<int> 等级调整;                               // every skill
+  std::vector<int> 次数输入;                               // every skill: 0 "0", 1 "1"
+  int 护石第一栏 = 0, 护石第二栏 = 0;                      // indexes into buff::护石选项
+  std::array<int, 辟邪玉行数> 辟邪玉选择{}, 辟邪玉数值{};  // 辟邪玉列表_buff
+  std::vector<std::uint8_t> 复选框列表;                    // per 选项设置列表_buff entry
+  std::array<int, 3> 排行选项{4, 8, 0};  // not stored: every opening starts at 5000 / 2800
+  // --- page 3 ---
+  std::vector<std::vector<std::string>> 属性设置输入;  // 9 × 17 texts, then 7 corrections
+  std::array<int, 技能设置行数> 技能设置输入{};
+  std::array<int, 时装选项数> 时装选项{};
+  // --- page 4 ---
+  std::array<int, 神话选项数> 神话属性选项{};
+};
+
+// As the window holds it after construction: first items everywhere, the first option box
+// ticked, nothing marked.
+设置模型_buff 初始模型_buff(const buff::职业定义& job, const buff::装备目录_buff& cat);
+
+// --- item lists ---
+std::vector<std::string> 打造项_buff(const buff::职业定义& job, int i);
+std::vector<std::string> 称号项_buff();
+std::vector<std::string> 宠物项_buff();
+std::vector<std::string> 等级调整项_buff(const buff::职业定义& job, int k);
+std::vector<std::string> 次数项_buff();  // "0", "1"
+std::vector<std::string> 护石项_buff();
+std::vector<std::string> 辟邪玉项_buff();
+std::vector<std::string> 辟邪玉数值项_buff(int jade);
+std::vector<std::string> 复选框项_buff();
+std::vector<std::string> 排行项(int c);  // "C力智:5000", "C三攻:2800", the damage types
+const std::array<const char*, 3>& 列名称1_buff();
+const std::array<const char*, 7>& 列名称2_buff();
+const std::array<const char*, 17>& 行名称1_buff();
+const std::array<const char*, 17>& 行名称2_buff();
+std::vector<std::string> 修正列表名称_buff(const buff::职业定义& job);
+std::vector<std::string> 技能设置项_buff(const buff::职业定义& job, int row);
+std::vector<std::string> 神话属性项_buff(const buff::装备目录_buff& cat, int combo);
+// Non-weapons, and weapons of the job's types.
+bool 可选择_buff(const buff::职业定义& job, const buff::装备目录_buff& cat, int item);
+
+// --- files (the support variant of the damage window's set) ---
+载入报告 载入配置(设置模型_buff& m, const buff::职业定义& job, const buff::装备目录_buff& cat,
+                  const std::filesystem::path& folder);
+std::vector<文件失败> 保存配置(const 设置模型_buff& m, const buff::职业定义& job,
+                               const buff::装备目录_buff& cat, const std::filesystem::path& folder);
+载入报告 打开时载入(设置模型_buff& m, const buff::职业定义& job, const buff::装备目录_buff& cat,
+                    const std::filesystem::path& job_dir);
+
+// --- input collection ---
+using 消息_buff = std::pair<std::string, std::string>;
+// Fills `r` (a fresh record of the job) from the model, the steps of the support window in order.
+std::vector<消息_buff> 输入属性(设置模型_buff& m, buff::角色属性& r);
+std::vector<消息_buff> 基础属性(设置模型_buff& m, buff::角色属性& r);
+void 技能加成判断(const std::string& text, buff::角色属性& r);
+应用的辟邪玉 应用的辟邪玉列表(const 设置模型_buff& m);
+// The town record of an outfit: a copy of `A` dressed, items' and sets' 城镇属性 and BUFF属性,
+// 装备基础 and 站街计算.
+buff::角色属性 站街计算(const buff::角色属性& A, const std::array<std::int16_t, 12>& 装备,
+                        const std::vector<std::int16_t>& 套装);
+
+}  // namespace ostwyn::设置
