@@ -232,6 +232,11 @@ void 计算窗口::显示消息(const std::vector<消息>& boxes) {
 namespace {
 
 int idx(const QComboBox* c) { return c ? c->currentIndex() : -1; }
+// A per-skill control, nullptr where the list is shorter (a window kind may leave it empty).
+template <class W>
+W* at_skill(const std::vector<W*>& v, int k) {
+  return k < static_cast<int>(v.size()) ? v[k] : nullptr;
+}
 std::string text(const QLineEdit* e) { return e ? e->text().toStdString() : std::string(); }
 
 void set_idx(QComboBox* c, int i) {
@@ -258,16 +263,16 @@ void 计算窗口::控件写入模型() {
   m.称号 = idx(称号);
   m.宠物 = idx(宠物);
   m.线程数选择 = idx(线程数选择);
-  m.神话排名选项 = 神话排名选项->isChecked();
-  m.百变怪选项 = 百变怪选项->isChecked();
+  m.神话排名选项 = 神话排名选项 && 神话排名选项->isChecked();
+  m.百变怪选项 = 百变怪选项 && 百变怪选项->isChecked();
   m.计算模式选择 = idx(计算模式选择);
 
   const int n = static_cast<int>(job->技能列表.size());
   m.等级调整.resize(n);
   m.次数输入.resize(n);
   for (int k = 0; k < n; ++k) {
-    m.等级调整[k] = idx(等级调整[k]);
-    m.次数输入[k] = idx(次数输入[k]);
+    m.等级调整[k] = idx(at_skill(等级调整, k));
+    m.次数输入[k] = idx(at_skill(次数输入, k));
   }
   m.护石第一栏 = idx(护石第一栏);
   m.护石第二栏 = idx(护石第二栏);
@@ -315,13 +320,14 @@ void 计算窗口::模型写入控件() {
     return k < static_cast<int>(v.size()) ? v[k] : -1;
   };
   for (int k = 0; k < n; ++k) {
-    set_idx(等级调整[k], at(m.等级调整, k));
-    set_idx(次数输入[k], at(m.次数输入, k));
+    set_idx(at_skill(等级调整, k), at(m.等级调整, k));
+    set_idx(at_skill(次数输入, k), at(m.次数输入, k));
   }
   set_idx(护石第一栏, m.护石第一栏);
   set_idx(护石第二栏, m.护石第二栏);
   for (int i = 0; i < 设置::辟邪玉行数; ++i) {
     set_idx(辟邪玉选择[i], m.辟邪玉选择[i]);
+    if (!辟邪玉数值[i]) continue;
     const QSignalBlocker block(辟邪玉数值[i]);
     辟邪玉数值[i]->clear();
     if (m.辟邪玉选择[i] >= 0)
