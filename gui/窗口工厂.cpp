@@ -2,6 +2,7 @@
 
 #include "jobs/黑暗武士.h"
 #include "model/职业.h"
+#include "计算窗口.h"
 #include "职业窗口.h"
 #include "角色窗口.h"
 
@@ -49,7 +50,7 @@ QWidget* 打开窗口(const std::string& 类名) {
   // is closed only once the new one exists, so a job whose window cannot be built leaves the
   // open one as it was.
   if (!list.empty())
-    if (auto* open = dynamic_cast<角色窗口*>(list.back().get())) open->保存配置();
+    if (auto* open = dynamic_cast<计算窗口*>(list.back().get())) open->保存配置();
   std::unique_ptr<QWidget> w = 创建窗口(类名);
   if (!list.empty()) {
     std::unique_ptr<QWidget> old = std::move(list.back());

@@ -8,7 +8,7 @@
 #include "settings/自选计算.h"
 #include "消息框.h"
 #include "角色窗口.h"
-#include "角色窗口_控件.h"
+#include "计算窗口_控件.h"
 
 namespace ostwyn::gui {
 

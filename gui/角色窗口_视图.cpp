@@ -2,9 +2,6 @@
 // Every figure comes from the engine (详细计算, 结果面板计算); this file only lays them out.
 #include "角色窗口_视图.h"
 
-#include <QMainWindow>
-#include <QScrollArea>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -17,7 +14,7 @@
 #include "settings/详细计算.h"
 #include "消息框.h"
 #include "角色窗口.h"
-#include "角色窗口_控件.h"
+#include "计算窗口_控件.h"
 
 namespace ostwyn::gui {
 
@@ -77,70 +74,6 @@ QString 角色窗口::格式化输出(const QString& t) const {
   return out;
 }
 
-void 角色窗口::排行界面() {
-  排行窗口列表.clear();
-  auto w = std::make_unique<QMainWindow>();
-  QMainWindow* win = w.get();
-  win->setObjectName("排行窗口");
-  win->setAttribute(Qt::WA_DeleteOnClose, false);
-  win->resize(620, 530);
-  win->setMinimumSize(620, 530);
-  win->setMaximumSize(620, 1230);
-  win->setWindowTitle("当前模板配装排行（点击伤害数字查看详情）");
-  win->setWindowIcon(icon);
-  控件::标签(win, "", 0, 0, 620, 1230, "QLabel{background-color:rgba(50,50,50,1.0)}");
-  QLabel* bg = 控件::标签(win, "", 0, 0, 620, 1230, nullptr);
-  bg->setPixmap(主背景图片);
-  auto* fade = new QGraphicsOpacityEffect(bg);
-  fade->setOpacity(0.15);
-  bg->setGraphicsEffect(fade);
-
-  auto* central = new QWidget(win);
-  auto* box = new QVBoxLayout(central);
-  auto* scroll = new QScrollArea;
-  scroll->setStyleSheet("QScrollArea {background-color:transparent}");
-  scroll->viewport()->setStyleSheet("background-color:transparent");
-  auto* content = new QWidget;
-  content->setObjectName("排行内容");
-  const int rows = static_cast<int>(排行数据.size());
-  content->setMinimumSize(570, 50 * rows + 30);
-  const int x0 = rows > 10 ? -10 : 0;
-  constexpr double p[部位数] = {1, 2, 3, 4, 5, 6.5, 7.5, 8.5, 10, 11, 12, 13.5};
-  const double top = rows > 0 ? 排行数据[0].值 : 0;
-  for (int i = 0; i < rows; ++i) {
-    const 结果行& row = 排行数据[i];
-    const int y = 15 + 50 * i;
-    for (int j = 0; j < 部位数; ++j) {
-      const int item = row.装备[j];
-      const QString name = item >= 0 ? q(cat->装备列表[item].名称) : QString();
-      QLabel* l = 控件::标签(content, "", static_cast<int>(x0 + 30 * p[j]), y, 28, 28, nullptr);
-      l->setObjectName(QStringLiteral("排行装备_%1_%2").arg(i).arg(j));
-      if (QMovie* m = 装备动画(item)) {
-        l->setMovie(m);
-        m->start();
-      }
-      l->setToolTip(name);
-      if (item >= 0 && row.百变怪 == item) {
-        QLabel* shade =
-            控件::标签(content, "", static_cast<int>(x0 + 30 * p[j]), y, 28, 28, kShade);
-        shade->setObjectName(QStringLiteral("百变怪_%1").arg(i));
-        shade->setToolTip(name);
-      }
-    }
-    auto* b = 控件::按钮(content, 排行按钮文本(row.值, top), static_cast<int>(x0 + 450), y, 120, 30,
-                         nullptr);
-    b->setStyleSheet(QString(按钮样式) + "QPushButton{font-size:14px}");
-    b->setObjectName(QStringLiteral("排行按钮_%1").arg(i));
-    b->setToolTip("点击查看详情");
-    connect(b, &QPushButton::clicked, this, [this, i] { 输出界面(i); });
-  }
-  scroll->setWidget(content);
-  box->addWidget(scroll);
-  win->setCentralWidget(central);
-  排行窗口列表.push_back(std::move(w));
-  win->show();
-}
-
 void 角色窗口::输出界面(int index) {
   if (index < 0 || index >= static_cast<int>(排行数据.size())) return;
   const 结果行 row = 排行数据[index];
@@ -159,15 +92,7 @@ void 角色窗口::输出界面(int index) {
   角色属性B = d.B;
   const 角色属性& B = 角色属性B;
 
-  if (输出窗口列表.size() >= 10) 输出窗口列表.erase(输出窗口列表.begin());
-  auto w = std::make_unique<QWidget>();
-  QWidget* win = w.get();
-  win->setObjectName("详细窗口");
-  win->setFixedSize(788, 564);
-  win->setWindowTitle("详细数据（最多显示前18个技能）");
-  win->setWindowIcon(icon);
-  QLabel* bg = 控件::标签(win, "", 0, 0, 788, 564, nullptr, Qt::AlignLeft | Qt::AlignTop);
-  bg->setPixmap(输出背景图片);
+  QWidget* win = 新详细窗口("详细数据（最多显示前18个技能）");
 
   // Set names: the weapon first, then the row's labels.
   for (std::size_t k = 0; k < panel.套装名称.size() && k < 8; ++k) {
@@ -351,7 +276,6 @@ void 角色窗口::输出界面(int index) {
     l->raise();
   }
 
-  输出窗口列表.push_back(std::move(w));
   win->show();
 }
 

@@ -8,7 +8,7 @@
 #include "catalogue/装备.h"
 #include "settings/控件联动.h"
 #include "角色窗口.h"
-#include "角色窗口_控件.h"
+#include "计算窗口_控件.h"
 
 namespace ostwyn::gui {
 

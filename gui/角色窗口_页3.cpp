@@ -6,7 +6,7 @@
 
 #include "settings/控件联动.h"
 #include "角色窗口.h"
-#include "角色窗口_控件.h"
+#include "计算窗口_控件.h"
 
 namespace ostwyn::gui {
 

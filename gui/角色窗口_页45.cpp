@@ -7,7 +7,7 @@
 #include "settings/控件联动.h"
 #include "settings/自选计算.h"
 #include "角色窗口.h"
-#include "角色窗口_控件.h"
+#include "计算窗口_控件.h"
 
 namespace ostwyn::gui {
 
@@ -20,24 +20,8 @@ constexpr int dy[部位数] = {0, 0, 32, 32, 64, 0, 0, 32, 64, 32, 64, 64};
 }  // namespace
 
 void 角色窗口::页4() {
-  QWidget* p = main_frame4;
-  for (int n = 0; n < static_cast<int>(cat->神话位置.size()); ++n) {
-    const int item = cat->神话位置[n];
-    QLabel* l = 控件::标签(p, "", -1000, -1000, 28, 28, nullptr);
-    l->setMovie(装备图片[item]);
-    l->setToolTip(控件::装备提示(cat->装备列表[item]));
-    神话属性图片.push_back(l);
-  }
-  // Shown while no mythic is marked, so that the empty page explains itself.
-  神话提示 = 控件::标签(p, "在「装备/选择/打造」页勾选的神话装备（或自选装备中的神话）会显示在这里，可在此修正其属性",
-                        0, 260, 1120, 30, "QLabel{font-size:15px;color:white}");
-  神话提示->setAlignment(Qt::AlignCenter);
-  神话提示->setObjectName("神话提示");
-  for (int i = 0; i < 设置::神话选项数; ++i) {
-    神话属性选项[i] = 控件::下拉框(p, 设置::神话属性项(*cat, i), -1000, -1000, 140, 18);
-    connect(神话属性选项[i], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this, i](int) { 神话属性选项颜色更新(i); });
-  }
+  构建神话页(main_frame4, 140, [this](int i) { return 设置::神话属性项(*cat, i); },
+             "在「装备/选择/打造」页勾选的神话装备（或自选装备中的神话）会显示在这里，可在此修正其属性");
 }
 
 void 角色窗口::页5() {

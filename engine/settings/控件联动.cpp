@@ -21,7 +21,7 @@ int 安全(int index, std::size_t count) {
 
 }  // namespace
 
-void 装备图标点击事件(设置模型& m, const 装备目录& cat, int item, int sign) {
+void 装备图标点击事件(计算设置模型& m, const 装备目录& cat, int item, int sign) {
   if (item < 0 || item >= static_cast<int>(cat.装备列表.size())) return;
   if (cat.装备列表[item].模式 != 0) return;
   m.装备选择状态.resize(cat.装备列表.size(), 0);
@@ -34,7 +34,7 @@ void 装备图标点击事件(设置模型& m, const 装备目录& cat, int item
     f = 0;
 }
 
-void 套装按钮点击事件(设置模型& m, const 职业定义& job, const 装备目录& cat,
+void 套装按钮点击事件(计算设置模型& m, const 职业定义& job, const 装备目录& cat,
                       const std::string& name) {
   m.装备选择状态.resize(cat.装备列表.size(), 0);
   std::vector<int> group;
@@ -49,7 +49,7 @@ void 套装按钮点击事件(设置模型& m, const 职业定义& job, const �
   for (int i : group) 装备图标点击事件(m, cat, i, any ? 0 : 1);
 }
 
-void 批量选择(设置模型& m, const 职业定义& job, const 装备目录& cat, int v) {
+void 批量选择(计算设置模型& m, const 职业定义& job, const 装备目录& cat, int v) {
   for (int i = 0; i < static_cast<int>(cat.装备列表.size()); ++i) {
     const 装备& e = cat.装备列表[i];
     if (e.部位 != 武器部位 || 是武器类型(job, e.类型)) 装备图标点击事件(m, cat, i, v);
@@ -76,7 +76,7 @@ void 批量打造(设置模型& m, const 职业定义& job) {
   m.装备打造选项[36] = 8;
 }
 
-std::array<std::string, 3> 计算模式文本(const 设置模型& m, const 装备目录& cat) {
+std::array<std::string, 3> 计算模式文本(const 计算设置模型& m, const 装备目录& cat) {
   static const char* const names[3] = {"计算模式：极速模式  组合：", "计算模式：套装模式  组合：",
                                        "计算模式：单件模式  组合："};
   std::array<std::string, 3> out;
@@ -85,14 +85,14 @@ std::array<std::string, 3> 计算模式文本(const 设置模型& m, const 装�
   return out;
 }
 
-int 进程数(const 设置模型& m, int 工作线程数) {
+int 进程数(const 计算设置模型& m, int 工作线程数) {
   const int n = 工作线程数 - m.线程数选择;
   return n >= 1 && n <= 工作线程数 ? n : 工作线程数;
 }
 
 void 强化觉醒选择(设置模型& m, int c) { m.觉醒选择状态 = c; }
 
-void 辟邪玉数值选项更新(设置模型& m, int row, int jade) {
+void 辟邪玉数值选项更新(计算设置模型& m, int row, int jade) {
   if (row < 0 || row >= 辟邪玉行数) return;
   if (m.辟邪玉选择[row] != jade) m.辟邪玉数值[row] = 0;
   m.辟邪玉选择[row] = jade;

@@ -3,7 +3,8 @@
 // settings model: item marks and set buttons, the crafting preset, the awakening choice, costume
 // totals, jade rows, level-adjust marking, the custom outfit's set and mythic pickers, the mode
 // texts and the global reset. The window calls these and then refreshes its widgets from the
-// model; the settings loader uses the same rules.
+// model; the settings loader uses the same rules. The operations on the shared model (marks, set
+// buttons, mode texts, process count, jade rows) serve the support window as well.
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -19,24 +20,24 @@ using 提示消息 = std::pair<std::string, std::string>;  // (title, text)
 
 // --- page 1 ---
 // sign 10 toggles, 1 marks, 0 unmarks; items of 模式 other than 0 never change.
-void 装备图标点击事件(设置模型& m, const 装备目录& cat, int item, int sign);
+void 装备图标点击事件(计算设置模型& m, const 装备目录& cat, int item, int sign);
 // A set button ("无": the job's weapons, "智慧产物": those pieces): any piece marked -> unmark the
 // whole group, otherwise mark it all.
-void 套装按钮点击事件(设置模型& m, const 职业定义& job, const 装备目录& cat,
+void 套装按钮点击事件(计算设置模型& m, const 职业定义& job, const 装备目录& cat,
                       const std::string& name);
 // "一键全选" (1) and "一键清空" (0): every non-weapon item and every weapon of the job's types.
-void 批量选择(设置模型& m, const 职业定义& job, const 装备目录& cat, int v);
+void 批量选择(计算设置模型& m, const 职业定义& job, const 装备目录& cat, int v);
 // "一键10/12/8/5".
 void 批量打造(设置模型& m, const 职业定义& job);
 // The three texts of the mode choice with their combination counts.
-std::array<std::string, 3> 计算模式文本(const 设置模型& m, const 装备目录& cat);
+std::array<std::string, 3> 计算模式文本(const 计算设置模型& m, const 装备目录& cat);
 // The process count a calculation uses: "进程:N" counts down from the worker count.
-int 进程数(const 设置模型& m, int 工作线程数);
+int 进程数(const 计算设置模型& m, int 工作线程数);
 
 // --- page 2 ---
 void 强化觉醒选择(设置模型& m, int c);
 // Jade row `row` takes jade `jade`; choosing another jade starts its values at the maximum.
-void 辟邪玉数值选项更新(设置模型& m, int row, int jade);
+void 辟邪玉数值选项更新(计算设置模型& m, int row, int jade);
 enum class 等级标注 { 普通, 红, 绿 };
 struct 等级标注结果 {
   等级标注 颜色 = 等级标注::普通;

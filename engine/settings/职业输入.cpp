@@ -12,7 +12,7 @@ namespace {
 
 using 种类 = 窗口输入::种类;
 
-void 补齐(设置模型& m, const 职业定义& job) {
+void 补齐(计算设置模型& m, const 职业定义& job) {
   const std::size_t n = job.窗口输入列表.size();
   if (m.扩展.size() < n) {
     for (std::size_t i = m.扩展.size(); i < n; ++i) m.扩展.push_back(job.窗口输入列表[i].初始);
@@ -70,7 +70,7 @@ std::string 可选值(const 窗口输入& in) {
 
 }  // namespace
 
-std::string 职业输入值(const 设置模型& m, const 职业定义& job, std::size_t i) {
+std::string 职业输入值(const 计算设置模型& m, const 职业定义& job, std::size_t i) {
   const 窗口输入& in = job.窗口输入列表.at(i);
   switch (in.kind) {
     case 种类::列表: {
@@ -85,7 +85,7 @@ std::string 职业输入值(const 设置模型& m, const 职业定义& job, std:
   return {};
 }
 
-std::optional<std::string> 设置职业输入(设置模型& m, const 职业定义& job, std::string_view 名称,
+std::optional<std::string> 设置职业输入(计算设置模型& m, const 职业定义& job, std::string_view 名称,
                                         std::string_view 值) {
   const auto& list = job.窗口输入列表;
   const auto it =
@@ -133,14 +133,14 @@ std::optional<std::string> 设置职业输入(设置模型& m, const 职业定�
   return refuse();
 }
 
-std::optional<std::string> 设置职业输入(设置模型& m, const 职业定义& job, std::string_view 赋值) {
+std::optional<std::string> 设置职业输入(计算设置模型& m, const 职业定义& job, std::string_view 赋值) {
   const auto eq = 赋值.find('=');
   if (eq == std::string_view::npos || eq == 0)
     return "输入须写成 名称=值：「" + std::string(赋值) + "」";
   return 设置职业输入(m, job, 赋值.substr(0, eq), 赋值.substr(eq + 1));
 }
 
-std::optional<std::string> 载入职业输入(设置模型& m, const 职业定义& job, const std::string& text) {
+std::optional<std::string> 载入职业输入(计算设置模型& m, const 职业定义& job, const std::string& text) {
   std::istringstream in(text);
   std::string line;
   for (int n = 1; std::getline(in, line); ++n) {
@@ -151,7 +151,7 @@ std::optional<std::string> 载入职业输入(设置模型& m, const 职业定�
   return std::nullopt;
 }
 
-std::string 保存职业输入(const 设置模型& m, const 职业定义& job) {
+std::string 保存职业输入(const 计算设置模型& m, const 职业定义& job) {
   std::string out;
   for (std::size_t i = 0; i < job.窗口输入列表.size(); ++i)
     if (job.窗口输入列表[i].保存)
@@ -159,7 +159,7 @@ std::string 保存职业输入(const 设置模型& m, const 职业定义& job) {
   return out;
 }
 
-void 应用职业输入(设置模型& m, const 职业定义& job, 角色属性& r,
+void 应用职业输入(计算设置模型& m, const 职业定义& job, 角色属性& r,
                   std::vector<std::pair<std::string, std::string>>& 消息) {
   补齐(m, job);
   for (std::size_t i = 0; i < job.窗口输入列表.size(); ++i) {

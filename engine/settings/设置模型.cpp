@@ -84,28 +84,11 @@ std::vector<std::string> 打造项(const 职业定义& job, int i) {
   return {};
 }
 
-std::vector<std::string> 线程数项(int 工作线程数) {
-  std::vector<std::string> v;
-  for (int n = 工作线程数; n >= 1; --n) v.push_back("进程:" + std::to_string(n));
-  return v;
-}
-
 std::vector<std::string> 攻击属性项() {
   return {"攻击属性：最高", "攻击属性：火", "攻击属性：冰", "攻击属性：光", "攻击属性：暗"};
 }
 
-std::vector<std::string> 计算模式项() {
-  return {"计算模式：极速模式", "计算模式：套装模式", "计算模式：单件模式"};
-}
-
 std::vector<std::string> 站街输入名称() { return {"站街力智", "站街三攻", "站街属强"}; }
-
-std::vector<std::string> 等级调整项(const 职业定义& job, int k) {
-  if (k < 0 || k >= static_cast<int>(job.技能列表.size())) return {};
-  const 技能定义& d = job.技能列表[k];
-  const int low = !d.全等级调整 && (d.所在等级 == 50 || d.所在等级 == 85) ? 0 : -d.基础等级;
-  return 数字项(low, d.等级上限 - d.基础等级);
-}
 
 std::vector<std::string> TP项(const 职业定义& job, int k) {
   if (!有伤害(job, k) || job.技能列表[k].TP上限 == 0) return {};
@@ -195,17 +178,6 @@ std::vector<std::string> 技能设置项(const 职业定义& job, int row) {
   return v;
 }
 
-std::vector<std::string> 时装项(int c) {
-  if (c == 8) return {"高级套装[8]", "节日套装[8]", "稀有套装[8]", "神器套装[8]"};
-  if (c >= 0 && c < 8) return {"高级", "节日", "稀有", "神器"};
-  return {};
-}
-const std::array<const char*, 8>& 时装部位名称() {
-  static const std::array<const char*, 8> v{"头部", "帽子", "脸部", "胸部",
-                                            "上衣", "腰带", "下装", "鞋"};
-  return v;
-}
-
 std::vector<std::string> 神话属性项(const 装备目录& cat, int combo) {
   const int n = combo / 4, a = combo % 4;
   if (combo < 0 || n >= static_cast<int>(cat.神话位置.size())) return {};
@@ -266,9 +238,8 @@ bool 可选择(const 职业定义& job, const 装备目录& cat, int item) {
 
 设置模型 初始模型(const 职业定义& job, const 装备目录& cat) {
   设置模型 m;
-  m.装备选择状态.assign(cat.装备列表.size(), 0);
+  初始共同字段(m, job, cat);
   const int n = static_cast<int>(job.技能列表.size());
-  m.等级调整.assign(n, 0);
   m.TP输入.assign(n, -1);
   m.次数输入.assign(n, -1);
   m.宠物次数.assign(n, -1);
@@ -279,10 +250,6 @@ bool 可选择(const 职业定义& job, const 装备目录& cat, int item) {
   m.BUFF输入 = 默认BUFF文本(job);
   m.复选框列表.assign(复选框项().size(), 0);
   for (std::size_t c = 0; c < m.复选框列表.size() && c < 7; ++c) m.复选框列表[c] = 1;
-  for (const auto& e : job.窗口输入列表) {
-    m.扩展.push_back(e.初始);
-    m.扩展文本.push_back(e.初始文本);
-  }
   m.职业数值.assign(职业数值数(job), 0);
   m.属性设置输入.assign(属性列数, {});
   for (int c = 0; c < 16; ++c) m.属性设置输入[c].assign(属性行数, "");

@@ -1,13 +1,16 @@
 #pragma once
 // The state of the damage window's controls, as plain values: each choice's current index, each
-// check box, each text input. The window binds its widgets to one of these; the command-line tool
-// fills one from the settings files and runs input collection on it. Item lists are derived from
+// check box, each text input; the fields both calculator windows keep come from 计算设置模型.h.
+// The window binds its widgets to one of these; the command-line tool fills one from the
+// settings files and runs input collection on it. Item lists are derived from
 // the job and the catalogues exactly as the window builds its controls, so an index here means
 // the same item everywhere.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "settings/计算设置模型.h"
 
 namespace ostwyn {
 struct 职业定义;
@@ -18,69 +21,38 @@ struct 角色属性;
 namespace ostwyn::设置 {
 
 inline constexpr int 条件选择数 = 14;
-inline constexpr int 打造选项数 = 38;
 inline constexpr int 符文数 = 6;
-inline constexpr int 辟邪玉行数 = 4;
 inline constexpr int 属性列数 = 17;  // 属性设置输入: columns 0-15 and the correction column 16
 inline constexpr int 属性行数 = 17;   // rows of columns 0-15
 inline constexpr int 修正输入数 = 8;  // column 16
-inline constexpr int 技能设置行数 = 17;
-inline constexpr int 时装选项数 = 9;  // eight pieces, then the whole-set choice
-inline constexpr int 神话选项数 = 140;
 inline constexpr int 自选套装数 = 6;
 inline constexpr int 站街输入数 = 3;
 
-// One value per control. Per-skill vectors are indexed by skill position (技能栏 order); a skill
-// without that control holds -1 there.
-struct 设置模型 {
+// The damage window's model: the shared fields, then one value per damage-only control.
+// 次数输入 here: damaging skills only, 0 "/CD", k + 1 the number k. 复选框列表 has one entry per
+// 选项设置列表 entry; 属性设置输入 holds columns 0-15 with 17 texts each (row order) and column 16
+// with the 8 correction texts.
+struct 设置模型 : 计算设置模型 {
   // --- page 1 "装备/选择/打造" ---
-  std::vector<std::uint8_t> 装备选择状态;  // per catalogue item (装备列表 order), 0/1
   std::array<int, 条件选择数> 装备条件选择{};
-  std::array<int, 打造选项数>
-      装备打造选项{};  // 0-11 kind, 12-23 level, 24-35 改造, 36 forge, 37 damage type
-  int 称号 = 0;
-  int 宠物 = 0;
-  int 线程数选择 = 0;  // 0 = all workers ("进程:" + N, N descending)
   int 攻击属性选项 = 0;
-  bool 神话排名选项 = false;
   bool 显示选项 = false;
-  bool 百变怪选项 = false;
-  int 计算模式选择 = 0;
   std::array<std::string, 站街输入数> 一键站街设置输入;  // 站街力智, 站街三攻, 站街属强
 
   // --- page 2 "技能/符文/其它" ---
-  std::vector<int> 等级调整;           // every skill
   std::vector<int> TP输入;             // damaging skills with TP上限 != 0
-  std::vector<int> 次数输入;           // damaging skills: 0 "/CD", k + 1 the number k
   std::vector<int> 宠物次数;           // damaging skills: the number itself
   int 觉醒选择状态 = 2;                // 1 or 2 in the window; a loaded file may hold anything
   std::string BUFF输入;                // percentage text
-  int 护石第一栏 = 0, 护石第二栏 = 0;  // indexes into 护石选项
   std::array<int, 符文数> 符文{};      // indexes into 符文选项
   std::array<int, 符文数> 符文效果{};  // indexes into 符文效果选项
-  std::array<int, 辟邪玉行数> 辟邪玉选择{};  // indexes into 辟邪玉列表
-  std::array<int, 辟邪玉行数> 辟邪玉数值{};  // indexes into the row's value list
-  std::vector<std::uint8_t> 复选框列表;      // per 选项设置列表 entry, 0/1
   int 远古记忆 = 0;       // only when the job has the option (职业定义::远古记忆 != -1)
   int 刀魂之卡赞 = 0;     // likewise
   int 时间输入 = 0;       // index into 时间输入项()
   bool 特色选项 = false;  // "禁用国服等级"
-  // The job's own inputs (职业定义::窗口输入列表, same order): a list's index or a check box's
-  // 0/1 in 扩展, a line edit's text in 扩展文本 (the other kinds keep "" there).
-  std::vector<int> 扩展;
-  std::vector<std::string> 扩展文本;
   // The values of the job's own settings files (职业定义::附加文件), file after file, line by
   // line; 0 initially.
   std::vector<int> 职业数值;
-
-  // --- page 3 "基础/细节/修正" ---
-  // Columns 0-15 hold 17 texts each (row order); column 16 holds the 8 correction texts.
-  std::vector<std::vector<std::string>> 属性设置输入;
-  std::array<int, 技能设置行数> 技能设置输入{};
-  std::array<int, 时装选项数> 时装选项{};
-
-  // --- page 4 "神话属性修正" ---
-  std::array<int, 神话选项数> 神话属性选项{};
 
   // --- page 5 "自选装备计算" ---
   std::array<int, 12> 自选装备{};  // index into 自选装备项(slot)
@@ -94,18 +66,16 @@ struct 设置模型 {
 // values. 装备目录 decides the size of 装备选择状态.
 设置模型 初始模型(const 职业定义& job, const 装备目录& cat);
 
-// --- item lists of the controls, exactly as the window fills them ---
+// --- item lists of the damage window's controls, exactly as it fills them (the shared controls'
+// lists are in 计算设置模型.h) ---
 // Page 1.
 std::vector<std::string> 装备条件项(int i);                   // i = 0..13
 std::vector<std::string> 打造项(const 职业定义& job, int i);  // i = 0..37
 std::vector<std::string> 称号项();
 std::vector<std::string> 宠物项();
-std::vector<std::string> 线程数项(int 工作线程数);  // "进程:N" … "进程:1"
 std::vector<std::string> 攻击属性项();
-std::vector<std::string> 计算模式项();  // without the count suffix
 std::vector<std::string> 站街输入名称();
 // Page 2. k is a skill position; an empty list means the skill has no such control.
-std::vector<std::string> 等级调整项(const 职业定义& job, int k);
 std::vector<std::string> TP项(const 职业定义& job, int k);
 std::vector<std::string> 次数项(const 职业定义& job, int k);
 std::vector<std::string> 宠物次数项(const 职业定义& job, int k);
@@ -128,8 +98,6 @@ const std::array<const char*, 8>& 修正列表名称();
 const char* 列名称(int column);           // columns 0-15 (列名称1 then 列名称2)
 const char* 行名称(int column, int row);  // the row name used in messages
 std::vector<std::string> 技能设置项(const 职业定义& job, int row);
-std::vector<std::string> 时装项(int c);  // c = 0..8
-const std::array<const char*, 8>& 时装部位名称();
 // Page 4. combo = 4n + a (n-th mythic in catalogue order, attribute a).
 std::vector<std::string> 神话属性项(const 装备目录& cat, int combo);
 // Page 5. Names and catalogue positions of the slot's items (weapons: the job's types only).

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "消息框.h"
-#include "角色窗口_控件.h"
+#include "计算窗口_控件.h"
 
 namespace ostwyn::gui {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Small builders the calculator window's pages share: every control is placed at a fixed
+// Small builders the calculator windows' pages share: every control is placed at a fixed
 // position with a fixed size and one style sheet.
 #include <QCheckBox>
 #include <QLabel>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "catalogue/装备.h"
-#include "角色窗口.h"
+#include "计算窗口.h"
 
 namespace ostwyn::gui::控件 {
 

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "截图.h"
-#include "角色窗口.h"
+#include "计算窗口.h"
 
 namespace ostwyn::gui {
 namespace {
@@ -23,7 +23,7 @@ bool wait_for(const std::function<bool()>& done, int ms) {
 }
 
 QWidget* view_of(QWidget* w, const QString& view) {
-  auto* win = dynamic_cast<角色窗口*>(w);
+  auto* win = dynamic_cast<计算窗口*>(w);
   if (!win) return nullptr;
   if (view != "ranking" && view != "detail" && view != "running") return nullptr;
   if (view == "running" && !win->计算中()) {
@@ -56,12 +56,12 @@ void 安装截图钩子() {
   done = true;
   auto previous_view = 截图视图();
   截图视图() = [previous_view](QWidget* w, const QString& view) -> QWidget* {
-    if (dynamic_cast<角色窗口*>(w)) return view_of(w, view);
+    if (dynamic_cast<计算窗口*>(w)) return view_of(w, view);
     return previous_view ? previous_view(w, view) : nullptr;
   };
   auto previous_page = 截图翻页();
   截图翻页() = [previous_page](QWidget* w, int page) {
-    if (auto* win = dynamic_cast<角色窗口*>(w)) {
+    if (auto* win = dynamic_cast<计算窗口*>(w)) {
       if (page < 0 || page >= win->页面数量) return false;
       win->click_window(page);
       return true;
