@@ -4,10 +4,16 @@
 
 #include "command.h"
 #include "jobs/registry.h"
+#include "buff/职业.h"
 #include "model/职业.h"
 
 namespace ostwyn::cli {
 namespace {
+
+// A version opens when its module is built, damage or support.
+bool 已实现(const 职业信息& e, const std::string& c) {
+  return !e.占位() && (查找职业(c) != nullptr || buff::查找职业(c) != nullptr);
+}
 
 int run(const std::vector<std::string>& args) {
   bool json = false;
@@ -25,7 +31,7 @@ int run(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < list.size(); ++i) {
       const 职业信息& e = list[i];
       nlohmann::json built = nlohmann::json::array();
-      for (const auto& c : e.版本()) built.push_back(!e.占位() && 查找职业(c) != nullptr);
+      for (const auto& c : e.版本()) built.push_back(已实现(e, c));
       out.push_back({{"位置", i},
                      {"序号", e.序号},
                      {"显示名称", e.显示名称},
@@ -40,7 +46,7 @@ int run(const std::vector<std::string>& args) {
     std::cout << i << "\t" << e.序号 << "\t" << (e.占位() ? "(空)" : e.显示名称);
     // A version whose module is not built yet is marked with "*".
     for (const auto& c : e.版本())
-      std::cout << "\t" << c << (!e.占位() && 查找职业(c) == nullptr ? "*" : "");
+      std::cout << "\t" << c << (!e.占位() && !已实现(e, c) ? "*" : "");
     std::cout << "\n";
   }
   return 0;

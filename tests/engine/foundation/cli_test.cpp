@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "jobs/registry.h"
+#include "buff/职业.h"
 #include "model/职业.h"
 #include "support.h"
 
@@ -32,7 +33,9 @@ TEST(Cli, ListJsonIsTheRegistryInOrder) {
     const auto built = o.at("已实现").get<std::vector<bool>>();
     ASSERT_EQ(built.size(), e.版本().size());
     for (std::size_t k = 0; k < built.size(); ++k)
-      EXPECT_EQ(built[k], !e.占位() && 查找职业(e.版本()[k]) != nullptr) << e.版本()[k];
+      EXPECT_EQ(built[k], !e.占位() && (查找职业(e.版本()[k]) != nullptr ||
+                                         buff::查找职业(e.版本()[k]) != nullptr))
+          << e.版本()[k];
   }
   EXPECT_EQ(j[22].at("类名").size(), 4u);
   EXPECT_EQ(j[70].at("类名"), nlohmann::json::array({"空"}));
