@@ -1,5 +1,6 @@
 // The damage formula: the shared operations that turn a dressed record into its total damage.
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -53,15 +54,24 @@ struct 伤害目标 {
   }
 };
 
+// Hook k's factor for skill p: from the level table where the hook depends on the level alone
+// (the same number the call returns), otherwise the call.
+inline double 因子(const 角色属性& r, const 技能定义& d, int p, const std::vector<double>& 表,
+                   倍率钩子 hook) {
+  const 技能状态& s = r.技能栏[p];
+  if (static_cast<std::size_t>(s.等级) < 表.size()) return 表[static_cast<std::size_t>(s.等级)];
+  return hook(r, d, s, r.武器类型);
+}
+
 // Multiplies field F of every target of list `t` by the hook's factor. 每目标 evaluates the
 // hook once per target (cooldown links); otherwise it is evaluated once for the whole list,
 // which gives the same products for a hook that does not read the multipliers it feeds.
 template <double 技能状态::*F>
 void 作用于目标(角色属性& r, const 伤害目标& all, int p, const 目标& t, 倍率钩子 hook,
-                bool 每目标) {
+                const std::vector<double>& 表, bool 每目标) {
   const 技能定义& d = r.定义(p);
   if (!hook) 定义失败(r, p, "缺少目标列表所需的倍率函数");
-  auto factor = [&] { return hook(r, d, r.技能栏[p], r.武器类型); };
+  auto factor = [&] { return 因子(r, d, p, 表, hook); };
   if (t.单个 >= 0) {
     if (t.单个 >= r.技能数) 定义失败(r, p, "的关联技能位置超出技能栏");
     r.技能栏[t.单个].*F *= factor();
@@ -108,7 +118,7 @@ void CD倍率计算(角色属性& r) {
     for (int k = 0; k < 目标列表数; ++k) {
       const 目标列表& t = d.冷却关联技能[k];
       if (t.kind == 目标列表::种类::无) continue;
-      作用于目标<&技能状态::CD>(r, all, p, 目标{&t, -1}, d.CD缩减倍率[k], true);
+      作用于目标<&技能状态::CD>(r, all, p, 目标{&t, -1}, d.CD缩减倍率[k], d.冷却等级值[k], true);
     }
   });
 }
@@ -126,14 +136,43 @@ void 被动倍率计算(角色属性& r) {
   for (int p = 0; p < r.技能数; ++p)
     if (r.技能栏[p].关联覆盖 != -1) m |= std::uint64_t{1} << p;
   const 伤害目标 all(r, v);
+  // Tabulated ["所有"] factors are gathered and applied together at the next step that needs the
+  // multipliers as they stand (a hook call, a named list) or at the end: every damage skill then
+  // runs the same chain of products, so skills that start from the same multiplier share one.
+  std::array<double, 最大技能数 * 目标列表数> 待乘;
+  int 待乘数 = 0;
+  auto 应用待乘 = [&] {
+    if (待乘数 == 0) return;
+    double 起 = 0, 终 = 0;
+    bool 有 = false;
+    for (int i = 0; i < all.n; ++i) {
+      double& x = all.s[i]->被动倍率;
+      if (有 && x == 起 && std::signbit(x) == std::signbit(起)) {
+        x = 终;
+        continue;
+      }
+      起 = x;
+      for (int j = 0; j < 待乘数; ++j) x *= 待乘[j];
+      终 = x, 有 = true;
+    }
+    待乘数 = 0;
+  };
   摘要::逐位(m, [&](int p) {
     const 技能定义& d = r.定义(p);
     for (int k = 0; k < 目标列表数; ++k) {
       const 目标 t = 加成目标(r, p, k);
       if (t.无()) continue;
-      作用于目标<&技能状态::被动倍率>(r, all, p, t, d.加成倍率[k], false);
+      const std::vector<double>& 表 = d.加成等级值[k];
+      if (t.list != nullptr && t.list->kind == 目标列表::种类::所有 &&
+          static_cast<std::size_t>(r.技能栏[p].等级) < 表.size()) {
+        待乘[待乘数++] = 表[static_cast<std::size_t>(r.技能栏[p].等级)];
+        continue;
+      }
+      应用待乘();
+      作用于目标<&技能状态::被动倍率>(r, all, p, t, d.加成倍率[k], 表, false);
     }
   });
+  应用待乘();
 }
 
 void 伤害指数计算(角色属性& r) {
@@ -203,6 +242,14 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
     const 技能状态& s = r.技能栏[p];
     if (s.次数输入 != -1) return;
     const 技能定义& d = defs[p];
+    if (d.冷却武器因子 != nullptr && static_cast<unsigned>(武器) < 武器类型数) {
+      const double f = (*d.冷却武器因子)[武器];
+      // The registered hook's own steps; a weapon without a factor goes to the hook, which fails.
+      if (f == f) {
+        冷却[p] = round_decimals(s.CD / s.恢复 * f, 1);
+        return;
+      }
+    }
     冷却[p] = d.等效CD ? d.等效CD(r, d, s, 武器) : 摘要::等效CD值(s);
   });
   const double 兔 = r.白兔子技能 ? 0.2 : 0.0, 药 = r.斗神之吼秘药 ? 0.12 : 0.0;
