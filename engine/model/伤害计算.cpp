@@ -225,6 +225,37 @@ void 伤害指数计算(角色属性& r) {
 
 namespace {
 
+// Casts of a "/CD" skill by its effective cooldown in tenths: max(0, trunc(间隔 / (u / 10) + 1 +
+// 基础)) for u = 1 … 上限, the same expression the loop evaluates, kept per thread for the few
+// (间隔, 基础) pairs of a calculation. It spares the loop two divisions per skill.
+class 次数表 {
+ public:
+  static constexpr int 上限 = 4096;
+  const double* 取(double 间隔, int 基础) {
+    for (auto& e : 项_)
+      if (e.有 && e.间隔 == 间隔 && e.基础 == 基础 && std::signbit(e.间隔) == std::signbit(间隔))
+        return e.n.data();
+    if (间隔 != 间隔) return nullptr;
+    项& e = 项_[下一个_];
+    下一个_ = (下一个_ + 1) % 项_.size();
+    e.有 = true, e.间隔 = 间隔, e.基础 = 基础;
+    e.n[0] = 0;
+    for (int u = 1; u <= 上限; ++u)
+      e.n[u] = std::max(0.0, trunc0(间隔 / (u / 10.0) + 1 + 基础));
+    return e.n.data();
+  }
+
+ private:
+  struct 项 {
+    bool 有 = false;
+    double 间隔 = 0;
+    int 基础 = 0;
+    std::array<double, 上限 + 1> n;
+  };
+  std::array<项, 4> 项_;
+  std::size_t 下一个_ = 0;
+};
+
 // The shared damage loop. With 行 (a job adds rows) every damaging skill's row is filled first,
 // the job's additions run, and the rows are totalled; without, each skill is totalled as it
 // goes, the same figures in the same order.
@@ -238,20 +269,40 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
   const 技能定义* const defs = r.job->技能列表.data();
   const int 武器 = r.武器类型;
   std::array<double, 最大技能数> 冷却;
+  // Where the cooldown is known in tenths (u ≥ 0; the cooldown is u / 10) the count comes from
+  // the table; -1: the division below.
+  std::array<double, 最大技能数> 十分;
   摘要::逐位(伤害, [&](int p) {
     const 技能状态& s = r.技能栏[p];
     if (s.次数输入 != -1) return;
     const 技能定义& d = defs[p];
+    十分[p] = -1;
+    // The shared form and the registered weapon-factor hook's own steps, inline; x / 1.0 is x.
+    // A weapon without a factor goes to the hook, which fails.
+    double f = 1.0;
+    bool inline_cd = d.等效CD == nullptr;
     if (d.冷却武器因子 != nullptr && static_cast<unsigned>(武器) < 武器类型数) {
-      const double f = (*d.冷却武器因子)[武器];
-      // The registered hook's own steps; a weapon without a factor goes to the hook, which fails.
-      if (f == f) {
-        冷却[p] = round_decimals(s.CD / s.恢复 * f, 1);
-        return;
+      f = (*d.冷却武器因子)[武器];
+      inline_cd = f == f;
+    }
+    if (inline_cd) {
+      const double x = s.恢复 == 1.0 ? s.CD : s.CD / s.恢复;
+      const double y = d.冷却武器因子 != nullptr ? x * f : x;
+      double u;
+      if (round_tenths(y, u) && u <= 次数表::上限) {
+        十分[p] = u;
+        冷却[p] = u / 10.0;
+      } else {
+        冷却[p] = round_decimals(y, 1);
       }
+      return;
     }
     冷却[p] = d.等效CD ? d.等效CD(r, d, s, 武器) : 摘要::等效CD值(s);
   });
+  thread_local 次数表 表;
+  const double* 次数 = nullptr;
+  double 次数间隔 = 0;
+  int 次数基础 = 0;
   const double 兔 = r.白兔子技能 ? 0.2 : 0.0, 药 = r.斗神之吼秘药 ? 0.12 : 0.0;
   const bool 年宠 = r.年宠技能;
   const double 时间 = r.时间输入, 指数 = r.伤害指数;
@@ -265,7 +316,21 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
       const double cd = 冷却[p];
       if (!(cd > 0)) 定义失败(r, p, "的等效冷却为 " + std::to_string(cd) + "，无法按冷却计算次数");
       // A fight shorter than the skill's animation yields no cast, never a negative count.
-      n = std::max(0.0, trunc0((时间 - s.演出时间) / cd + 1 + s.基础释放次数));
+      const double 间隔 = 时间 - s.演出时间;
+      if (十分[p] >= 1) {
+        if (次数 == nullptr || 间隔 != 次数间隔 || s.基础释放次数 != 次数基础 ||
+            std::signbit(间隔) != std::signbit(次数间隔)) {
+          次数 = 表.取(间隔, s.基础释放次数);
+          次数间隔 = 间隔, 次数基础 = s.基础释放次数;
+        }
+        if (次数 != nullptr) {
+          n = 次数[static_cast<int>(十分[p])];
+        } else {
+          n = std::max(0.0, trunc0(间隔 / cd + 1 + s.基础释放次数));
+        }
+      } else {
+        n = std::max(0.0, trunc0(间隔 / cd + 1 + s.基础释放次数));
+      }
     } else if (s.次数输入 > 0) {
       n = s.次数输入;
     }
