@@ -1,6 +1,7 @@
 // The damage formula: the shared operations that turn a dressed record into its total damage.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -231,11 +232,18 @@ namespace {
 class 次数表 {
  public:
   static constexpr int 上限 = 4096;
+  // nullptr: no table for this pair (yet); the caller divides. A table is built only for a pair
+  // that keeps missing, so jobs with many pairs never rebuild tables in turn.
   const double* 取(double 间隔, int 基础) {
     for (auto& e : 项_)
-      if (e.有 && e.间隔 == 间隔 && e.基础 == 基础 && std::signbit(e.间隔) == std::signbit(间隔))
-        return e.n.data();
+      if (e.有 && 同(e.间隔, e.基础, 间隔, 基础)) return e.n.data();
     if (间隔 != 间隔) return nullptr;
+    if (!同(候选间隔_, 候选基础_, 间隔, 基础)) {
+      候选间隔_ = 间隔, 候选基础_ = 基础, 候选次数_ = 0;
+      return nullptr;
+    }
+    if (++候选次数_ < 32) return nullptr;
+    候选次数_ = 0;
     项& e = 项_[下一个_];
     下一个_ = (下一个_ + 1) % 项_.size();
     e.有 = true, e.间隔 = 间隔, e.基础 = 基础;
@@ -246,14 +254,19 @@ class 次数表 {
   }
 
  private:
+  static bool 同(double a, int ab, double b, int bb) {
+    return a == b && ab == bb && std::signbit(a) == std::signbit(b);
+  }
   struct 项 {
     bool 有 = false;
     double 间隔 = 0;
     int 基础 = 0;
     std::array<double, 上限 + 1> n;
   };
-  std::array<项, 4> 项_;
+  std::array<项, 8> 项_;
   std::size_t 下一个_ = 0;
+  double 候选间隔_ = std::numeric_limits<double>::quiet_NaN();
+  int 候选基础_ = 0, 候选次数_ = 0;
 };
 
 // The shared damage loop. With 行 (a job adds rows) every damaging skill's row is filled first,
@@ -301,6 +314,7 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
   });
   thread_local 次数表 表;
   const double* 次数 = nullptr;
+  bool 已取 = false;
   double 次数间隔 = 0;
   int 次数基础 = 0;
   const double 兔 = r.白兔子技能 ? 0.2 : 0.0, 药 = r.斗神之吼秘药 ? 0.12 : 0.0;
@@ -318,10 +332,10 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
       // A fight shorter than the skill's animation yields no cast, never a negative count.
       const double 间隔 = 时间 - s.演出时间;
       if (十分[p] >= 1) {
-        if (次数 == nullptr || 间隔 != 次数间隔 || s.基础释放次数 != 次数基础 ||
+        if (!已取 || 间隔 != 次数间隔 || s.基础释放次数 != 次数基础 ||
             std::signbit(间隔) != std::signbit(次数间隔)) {
           次数 = 表.取(间隔, s.基础释放次数);
-          次数间隔 = 间隔, 次数基础 = s.基础释放次数;
+          次数间隔 = 间隔, 次数基础 = s.基础释放次数, 已取 = true;
         }
         if (次数 != nullptr) {
           n = 次数[static_cast<int>(十分[p])];
