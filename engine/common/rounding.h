@@ -45,6 +45,22 @@ inline double round_decimals(double x, int n) {
   return rounding_detail::round_decimals_slow(x, n);
 }
 
+// round_decimals(x, 1) as a whole number of tenths u (the result is u / 10), for x ≥ 0 on the
+// same fast path; false where round_decimals would take another path (negative, huge, NaN).
+inline bool round_tenths(double x, double& u) {
+  const double y = x * 10.0;
+  if (std::signbit(x) || !(y < 1.0e9)) return false;
+  const double t = static_cast<double>(static_cast<long long>(y));
+  const double f = y - t;
+  if (std::fabs(f - 0.5) > 1e-6) [[likely]] {
+    u = t + static_cast<double>(f >= 0.5);
+  } else {
+    const double d = (f - 0.5) + std::fma(x, 10.0, -y);
+    u = d < 0 ? t : d > 0 ? t + 1.0 : ((static_cast<long long>(t) & 1) == 0 ? t : t + 1.0);
+  }
+  return true;
+}
+
 // Truncation toward zero, as a double (the game truncates, never floors).
 inline double trunc0(double x) { return static_cast<double>(static_cast<long long>(x)); }
 

@@ -125,6 +125,12 @@ double 线性冷却(const 角色属性&, const 技能定义& d, const 技能状�
 
 double 零倍率(const 角色属性&, const 技能定义&, const 技能状态&, int) { return 0.0; }
 
+namespace {
+// These read only the definition's numbers and the skill's level: tabulated per level at load.
+[[maybe_unused]] const bool 等级钩子已登记 = (登记等级钩子(&线性倍率), 登记等级钩子(&折线倍率),
+                                              登记等级钩子(&线性冷却), 登记等级钩子(&零倍率), true);
+}  // namespace
+
 std::array<double, 37> 武器因子数组(const 武器因子* t, std::size_t n) {
   std::array<double, 37> f;
   f.fill(std::numeric_limits<double>::quiet_NaN());

@@ -193,7 +193,8 @@ template <const auto& T>
 技能构造 武器主动(std::string_view 名称, int 所在等级, int 等级上限, int 基础等级) {
   // Thread-safe once: the table is resolved by name here, at load, never on the hot path.
   [[maybe_unused]] static const bool 已填 =
-      (武器因子表<T> = 武器因子数组(std::data(T), std::size(T)), true);
+      (武器因子表<T> = 武器因子数组(std::data(T), std::size(T)),
+       登记武器冷却(&武器因子CD<T>, &武器因子表<T>), true);
   技能构造 b(主动技能(), 名称, 所在等级, 等级上限, 基础等级);
   b.定义().等效CD = &武器因子CD<T>;
   b.定义().武器因子 = &武器因子表<T>;

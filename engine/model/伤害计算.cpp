@@ -1,5 +1,7 @@
 // The damage formula: the shared operations that turn a dressed record into its total damage.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -53,15 +55,24 @@ struct 伤害目标 {
   }
 };
 
+// Hook k's factor for skill p: from the level table where the hook depends on the level alone
+// (the same number the call returns), otherwise the call.
+inline double 因子(const 角色属性& r, const 技能定义& d, int p, const std::vector<double>& 表,
+                   倍率钩子 hook) {
+  const 技能状态& s = r.技能栏[p];
+  if (static_cast<std::size_t>(s.等级) < 表.size()) return 表[static_cast<std::size_t>(s.等级)];
+  return hook(r, d, s, r.武器类型);
+}
+
 // Multiplies field F of every target of list `t` by the hook's factor. 每目标 evaluates the
 // hook once per target (cooldown links); otherwise it is evaluated once for the whole list,
 // which gives the same products for a hook that does not read the multipliers it feeds.
 template <double 技能状态::*F>
 void 作用于目标(角色属性& r, const 伤害目标& all, int p, const 目标& t, 倍率钩子 hook,
-                bool 每目标) {
+                const std::vector<double>& 表, bool 每目标) {
   const 技能定义& d = r.定义(p);
   if (!hook) 定义失败(r, p, "缺少目标列表所需的倍率函数");
-  auto factor = [&] { return hook(r, d, r.技能栏[p], r.武器类型); };
+  auto factor = [&] { return 因子(r, d, p, 表, hook); };
   if (t.单个 >= 0) {
     if (t.单个 >= r.技能数) 定义失败(r, p, "的关联技能位置超出技能栏");
     r.技能栏[t.单个].*F *= factor();
@@ -108,7 +119,7 @@ void CD倍率计算(角色属性& r) {
     for (int k = 0; k < 目标列表数; ++k) {
       const 目标列表& t = d.冷却关联技能[k];
       if (t.kind == 目标列表::种类::无) continue;
-      作用于目标<&技能状态::CD>(r, all, p, 目标{&t, -1}, d.CD缩减倍率[k], true);
+      作用于目标<&技能状态::CD>(r, all, p, 目标{&t, -1}, d.CD缩减倍率[k], d.冷却等级值[k], true);
     }
   });
 }
@@ -126,14 +137,43 @@ void 被动倍率计算(角色属性& r) {
   for (int p = 0; p < r.技能数; ++p)
     if (r.技能栏[p].关联覆盖 != -1) m |= std::uint64_t{1} << p;
   const 伤害目标 all(r, v);
+  // Tabulated ["所有"] factors are gathered and applied together at the next step that needs the
+  // multipliers as they stand (a hook call, a named list) or at the end: every damage skill then
+  // runs the same chain of products, so skills that start from the same multiplier share one.
+  std::array<double, 最大技能数 * 目标列表数> 待乘;
+  int 待乘数 = 0;
+  auto 应用待乘 = [&] {
+    if (待乘数 == 0) return;
+    double 起 = 0, 终 = 0;
+    bool 有 = false;
+    for (int i = 0; i < all.n; ++i) {
+      double& x = all.s[i]->被动倍率;
+      if (有 && x == 起 && std::signbit(x) == std::signbit(起)) {
+        x = 终;
+        continue;
+      }
+      起 = x;
+      for (int j = 0; j < 待乘数; ++j) x *= 待乘[j];
+      终 = x, 有 = true;
+    }
+    待乘数 = 0;
+  };
   摘要::逐位(m, [&](int p) {
     const 技能定义& d = r.定义(p);
     for (int k = 0; k < 目标列表数; ++k) {
       const 目标 t = 加成目标(r, p, k);
       if (t.无()) continue;
-      作用于目标<&技能状态::被动倍率>(r, all, p, t, d.加成倍率[k], false);
+      const std::vector<double>& 表 = d.加成等级值[k];
+      if (t.list != nullptr && t.list->kind == 目标列表::种类::所有 &&
+          static_cast<std::size_t>(r.技能栏[p].等级) < 表.size()) {
+        待乘[待乘数++] = 表[static_cast<std::size_t>(r.技能栏[p].等级)];
+        continue;
+      }
+      应用待乘();
+      作用于目标<&技能状态::被动倍率>(r, all, p, t, d.加成倍率[k], 表, false);
     }
   });
+  应用待乘();
 }
 
 void 伤害指数计算(角色属性& r) {
@@ -186,6 +226,49 @@ void 伤害指数计算(角色属性& r) {
 
 namespace {
 
+// Casts of a "/CD" skill by its effective cooldown in tenths: max(0, trunc(间隔 / (u / 10) + 1 +
+// 基础)) for u = 1 … 上限, the same expression the loop evaluates, kept per thread for the few
+// (间隔, 基础) pairs of a calculation. It spares the loop two divisions per skill.
+class 次数表 {
+ public:
+  static constexpr int 上限 = 4096;
+  // nullptr: no table for this pair (yet); the caller divides. A table is built only for a pair
+  // that keeps missing, so jobs with many pairs never rebuild tables in turn.
+  const double* 取(double 间隔, int 基础) {
+    for (auto& e : 项_)
+      if (e.有 && 同(e.间隔, e.基础, 间隔, 基础)) return e.n.data();
+    if (间隔 != 间隔) return nullptr;
+    if (!同(候选间隔_, 候选基础_, 间隔, 基础)) {
+      候选间隔_ = 间隔, 候选基础_ = 基础, 候选次数_ = 0;
+      return nullptr;
+    }
+    if (++候选次数_ < 32) return nullptr;
+    候选次数_ = 0;
+    项& e = 项_[下一个_];
+    下一个_ = (下一个_ + 1) % 项_.size();
+    e.有 = true, e.间隔 = 间隔, e.基础 = 基础;
+    e.n[0] = 0;
+    for (int u = 1; u <= 上限; ++u)
+      e.n[u] = std::max(0.0, trunc0(间隔 / (u / 10.0) + 1 + 基础));
+    return e.n.data();
+  }
+
+ private:
+  static bool 同(double a, int ab, double b, int bb) {
+    return a == b && ab == bb && std::signbit(a) == std::signbit(b);
+  }
+  struct 项 {
+    bool 有 = false;
+    double 间隔 = 0;
+    int 基础 = 0;
+    std::array<double, 上限 + 1> n;
+  };
+  std::array<项, 8> 项_;
+  std::size_t 下一个_ = 0;
+  double 候选间隔_ = std::numeric_limits<double>::quiet_NaN();
+  int 候选基础_ = 0, 候选次数_ = 0;
+};
+
 // The shared damage loop. With 行 (a job adds rows) every damaging skill's row is filled first,
 // the job's additions run, and the rows are totalled; without, each skill is totalled as it
 // goes, the same figures in the same order.
@@ -199,12 +282,41 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
   const 技能定义* const defs = r.job->技能列表.data();
   const int 武器 = r.武器类型;
   std::array<double, 最大技能数> 冷却;
+  // Where the cooldown is known in tenths (u ≥ 0; the cooldown is u / 10) the count comes from
+  // the table; -1: the division below.
+  std::array<double, 最大技能数> 十分;
   摘要::逐位(伤害, [&](int p) {
     const 技能状态& s = r.技能栏[p];
     if (s.次数输入 != -1) return;
     const 技能定义& d = defs[p];
+    十分[p] = -1;
+    // The shared form and the registered weapon-factor hook's own steps, inline; x / 1.0 is x.
+    // A weapon without a factor goes to the hook, which fails.
+    double f = 1.0;
+    bool inline_cd = d.等效CD == nullptr;
+    if (d.冷却武器因子 != nullptr && static_cast<unsigned>(武器) < 武器类型数) {
+      f = (*d.冷却武器因子)[武器];
+      inline_cd = f == f;
+    }
+    if (inline_cd) {
+      const double x = s.恢复 == 1.0 ? s.CD : s.CD / s.恢复;
+      const double y = d.冷却武器因子 != nullptr ? x * f : x;
+      double u;
+      if (round_tenths(y, u) && u <= 次数表::上限) {
+        十分[p] = u;
+        冷却[p] = u / 10.0;
+      } else {
+        冷却[p] = round_decimals(y, 1);
+      }
+      return;
+    }
     冷却[p] = d.等效CD ? d.等效CD(r, d, s, 武器) : 摘要::等效CD值(s);
   });
+  thread_local 次数表 表;
+  const double* 次数 = nullptr;
+  bool 已取 = false;
+  double 次数间隔 = 0;
+  int 次数基础 = 0;
   const double 兔 = r.白兔子技能 ? 0.2 : 0.0, 药 = r.斗神之吼秘药 ? 0.12 : 0.0;
   const bool 年宠 = r.年宠技能;
   const double 时间 = r.时间输入, 指数 = r.伤害指数;
@@ -218,7 +330,21 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
       const double cd = 冷却[p];
       if (!(cd > 0)) 定义失败(r, p, "的等效冷却为 " + std::to_string(cd) + "，无法按冷却计算次数");
       // A fight shorter than the skill's animation yields no cast, never a negative count.
-      n = std::max(0.0, trunc0((时间 - s.演出时间) / cd + 1 + s.基础释放次数));
+      const double 间隔 = 时间 - s.演出时间;
+      if (十分[p] >= 1) {
+        if (!已取 || 间隔 != 次数间隔 || s.基础释放次数 != 次数基础 ||
+            std::signbit(间隔) != std::signbit(次数间隔)) {
+          次数 = 表.取(间隔, s.基础释放次数);
+          次数间隔 = 间隔, 次数基础 = s.基础释放次数, 已取 = true;
+        }
+        if (次数 != nullptr) {
+          n = 次数[static_cast<int>(十分[p])];
+        } else {
+          n = std::max(0.0, trunc0(间隔 / cd + 1 + s.基础释放次数));
+        }
+      } else {
+        n = std::max(0.0, trunc0(间隔 / cd + 1 + s.基础释放次数));
+      }
     } else if (s.次数输入 > 0) {
       n = s.次数输入;
     }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/rounding.h"
 #include "model/技能摘要.h"
@@ -33,6 +36,43 @@ void 等级加成(const 技能定义& d, 技能状态& s, int x) {
 double 共享等效百分比(const 技能定义& d, const 技能状态& s) { return 摘要::等效百分比值(d, s); }
 
 double 共享等效CD(const 技能定义&, const 技能状态& s) { return 摘要::等效CD值(s); }
+
+namespace {
+struct 钩子登记 {
+  std::mutex m;
+  std::vector<倍率钩子> 等级;
+  std::vector<std::pair<数值钩子, const std::array<double, 武器类型数>*>> 武器;
+};
+钩子登记& 登记表() {
+  static 钩子登记 t;
+  return t;
+}
+}  // namespace
+
+void 登记等级钩子(倍率钩子 h) {
+  auto& t = 登记表();
+  std::lock_guard lock(t.m);
+  if (std::find(t.等级.begin(), t.等级.end(), h) == t.等级.end()) t.等级.push_back(h);
+}
+bool 是等级钩子(倍率钩子 h) {
+  auto& t = 登记表();
+  std::lock_guard lock(t.m);
+  return h && std::find(t.等级.begin(), t.等级.end(), h) != t.等级.end();
+}
+void 登记武器冷却(数值钩子 h, const std::array<double, 武器类型数>* table) {
+  auto& t = 登记表();
+  std::lock_guard lock(t.m);
+  for (const auto& e : t.武器)
+    if (e.first == h) return;
+  t.武器.emplace_back(h, table);
+}
+const std::array<double, 武器类型数>* 武器冷却表(数值钩子 h) {
+  auto& t = 登记表();
+  std::lock_guard lock(t.m);
+  for (const auto& e : t.武器)
+    if (e.first == h) return e.second;
+  return nullptr;
+}
 
 const std::array<const char*, 13> 符文效果选项 = {"无",
                                                   "攻击+5%,CD+3%",

@@ -116,6 +116,14 @@ struct 技能定义 {
   // that every weapon of the job is covered; nullptr for skills without such a base.
   const std::array<double, 武器类型数>* 武器因子 = nullptr;
 
+  // Written by 职业定义::完成 for hooks registered as functions of the skill's level alone (see
+  // 登记等级钩子): hook k's value at levels 0 … size − 1, so an evaluation reads it instead of
+  // calling. Empty: call the hook.
+  std::array<std::vector<double>, 目标列表数> 加成等级值{}, 冷却等级值{};
+  // Written by 完成 when 等效CD is the registered weapon-factor form (登记武器冷却) of this
+  // skill's 武器因子 table: CD / 恢复 × factor rounded to one decimal, computed inline.
+  const std::array<double, 武器类型数>* 冷却武器因子 = nullptr;
+
   // Free numbers and tables for generic hooks and job overrides (a passive's a + b × 等级,
   // per-level tables indexed by 等级, weapon factors keyed by weapon index, ...).
   std::array<double, 8> 参数{};
@@ -141,6 +149,16 @@ void 等级加成(const 技能定义& d, 技能状态& s, int x);
 double 共享等效百分比(const 技能定义& d, const 技能状态& s);
 // CD / 恢复 rounded to one decimal (exact, ties to even).
 double 共享等效CD(const 技能定义& d, const 技能状态& s);
+
+// Hooks whose result depends on nothing but the definition and the skill's own 等级 (no record
+// field, no weapon, no other state): their values are tabulated per level at load. A hook that
+// reads anything else must not be registered.
+void 登记等级钩子(倍率钩子 h);
+bool 是等级钩子(倍率钩子 h);
+// An 等效CD hook that returns round_decimals(CD / 恢复 × (*table)[武器类型], 1) and fails for a
+// weapon whose factor is NaN: the damage loop computes it inline.
+void 登记武器冷却(数值钩子 h, const std::array<double, 武器类型数>* table);
+const std::array<double, 武器类型数>* 武器冷却表(数值钩子 h);
 
 // The rune effect texts, index 0 ("无") to 12.
 extern const std::array<const char*, 13> 符文效果选项;

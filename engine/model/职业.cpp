@@ -158,6 +158,30 @@ void 职业定义::完成(const 完成选项& opt) {
     }
   }
 
+  // Level tables of the hooks that depend on the level alone, and the inline weapon cooldown.
+  {
+    角色属性 probe;
+    probe.job = this;
+    for (auto& d : 技能列表) {
+      const int top = std::clamp(d.等级上限, 0, 1000);
+      auto fill = [&](倍率钩子 h, std::vector<double>& out) {
+        out.clear();
+        if (!是等级钩子(h)) return;
+        技能状态 s = d.初值;
+        for (int L = 0; L <= top; ++L) {
+          s.等级 = static_cast<std::int16_t>(L);
+          out.push_back(h(probe, d, s, 0));
+        }
+      };
+      for (int k = 0; k < 目标列表数; ++k) {
+        fill(d.加成倍率[k], d.加成等级值[k]);
+        fill(d.CD缩减倍率[k], d.冷却等级值[k]);
+      }
+      const auto* w = 武器冷却表(d.等效CD);
+      d.冷却武器因子 = w != nullptr && w == d.武器因子 ? w : nullptr;
+    }
+  }
+
   // The learned-level order, from the levels as a record's summary holds them.
   等级序数 = 0;
   if (n <= static_cast<int>(等级序.size())) {

@@ -1,5 +1,6 @@
 #include "model/装备函数.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -158,8 +159,20 @@ double 锻造计算(int L, Quality q, int 锻造等级) {
 }
 
 double 精通计算(int L, Quality q, int lv, int 部位序) {
+  // Five calls per evaluation, and consecutive outfits of a search mostly keep a slot's piece and
+  // always its reinforcement: the last value of each armour slot is kept per thread.
+  struct 上次 {
+    int L = -1, lv = -1;
+    Quality q = Quality::普通;
+    double v = 0;
+  };
+  thread_local std::array<上次, 5> 缓存;
+  上次* c = static_cast<unsigned>(部位序) < 缓存.size() ? &缓存[部位序] : nullptr;
+  if (c && c->L == L && c->q == q && c->lv == lv) return c->v;
   const double v = (20 + 2.5 * (L + 取(品级加分, q, "品级加分") + trunc0(lv / 3.0))) * 部位(部位序);
-  return round_decimals(v, 2);
+  const double out = round_decimals(v, 2);
+  if (c) *c = {L, lv, q, out};
+  return out;
 }
 
 double 精通体力(int L, Quality q, int lv, int 部位序) {

@@ -123,6 +123,8 @@ void 角色属性::单技能修改(int 技能名号id, double 倍率, double CD)
 
 void 角色属性::加算冷却计算() {
   const double f = 1 - 加算冷却缩减;
+  // × 1.0 leaves every value as it is.
+  if (f == 1.0) return;
   const 摘要::视图 v(*this);
   摘要::逐位(v.伤害位(), [&](int p) { 技能栏[p].CD *= f; });
 }

@@ -93,5 +93,33 @@ TEST(RoundDecimals, AgreesWithExactDecimalFormatting) {
   }
 }
 
+// The damage loop counts casts from the cooldown in tenths: whenever the shortcut answers, u / 10
+// must be the very double round_decimals(x, 1) gives, ties and near-ties included.
+TEST(RoundTenths, GivesTheTenthsOfRoundDecimals) {
+  std::mt19937_64 rng(20261225);
+  std::uniform_int_distribution<long long> tenths(0, 40000);
+  std::uniform_int_distribution<int> pick(0, 3);
+  std::uniform_real_distribution<double> real(0.0, 5000.0);
+  for (int i = 0; i < 200000; ++i) {
+    double x = 0;
+    switch (pick(rng)) {
+      case 0: x = (tenths(rng) + 0.5) / 10.0; break;                     // near ties
+      case 1: x = std::nextafter((tenths(rng) + 0.5) / 10.0, 0.0); break;
+      case 2: x = real(rng); break;
+      case 3: x = real(rng) * 0.95 / 1.15; break;                        // factor products
+    }
+    double u = -1;
+    ASSERT_TRUE(round_tenths(x, u)) << x;
+    ASSERT_EQ(u / 10.0, round_decimals(x, 1)) << "x=" << x;
+  }
+  double u = 0;
+  EXPECT_TRUE(round_tenths(7.25, u) && u == 72);  // an exact tie goes to the even digit
+  EXPECT_TRUE(round_tenths(7.35, u) && u == 73);  // stored below 7.35
+  EXPECT_FALSE(round_tenths(-0.0, u));            // -0.0 keeps its sign through round_decimals
+  EXPECT_FALSE(round_tenths(-1.0, u));
+  EXPECT_FALSE(round_tenths(NAN, u));
+  EXPECT_FALSE(round_tenths(1e12, u));
+}
+
 }  // namespace
 }  // namespace ostwyn
