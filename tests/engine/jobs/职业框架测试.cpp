@@ -90,24 +90,28 @@ TEST(职业完成, ExplicitAwakeningPositionsReplaceTheWalkOnlyWhereGiven) {
   std::vector<int> levels(30, 20);
   levels[5] = 50, levels[6] = 85, levels[7] = 100;
   struct Case {
-    职业定义::完成选项 opt;
+    int 定一觉, 定二觉, 定三觉;  // -1: walked
     int 一觉, 二觉, 三觉;
   } cases[] = {
-      {{.一觉 = 12, .二觉 = 19, .三觉 = 22}, 12, 19, 22},  // 复仇者
-      {{.一觉 = 16, .二觉 = 16, .三觉 = 19}, 16, 16, 19},  // 缔造者
-      {{.一觉 = 12}, 12, 6, 7},                            // 战斗法师
-      {{.二觉 = 21}, 5, 21, 7},                            // 极诣剑魂
-      {{.一觉 = 0}, 0, 6, 7},                              // 黑暗武士: 0, not walked
+      {12, 19, 22, 12, 19, 22},  // 复仇者
+      {16, 16, 19, 16, 16, 19},  // 缔造者
+      {12, -1, -1, 12, 6, 7},    // 战斗法师
+      {-1, 21, -1, 5, 21, 7},    // 极诣剑魂
+      {0, -1, -1, 0, 6, 7},      // 黑暗武士: 0, not walked
   };
   for (const auto& c : cases) {
     职业定义 job = 夹具("测试职业乙", levels);
-    job.完成(c.opt);
+    职业定义::完成选项 opt;
+    opt.一觉 = c.定一觉, opt.二觉 = c.定二觉, opt.三觉 = c.定三觉;
+    job.完成(opt);
     EXPECT_EQ(job.一觉序号, c.一觉);
     EXPECT_EQ(job.二觉序号, c.二觉);
     EXPECT_EQ(job.三觉序号, c.三觉);
   }
   职业定义 job = 夹具("测试职业乙", levels);
-  EXPECT_THROW(job.完成({.三觉 = 30}), 定义错误);
+  职业定义::完成选项 past;
+  past.三觉 = 30;
+  EXPECT_THROW(job.完成(past), 定义错误);
 }
 
 TEST(职业完成, TalismanChoicesNeedDamageAndTalisman) {
@@ -128,28 +132,32 @@ TEST(职业完成, RuneChoicesAndTheirVariants) {
   };
   struct Case {
     std::string job;
-    职业定义::完成选项 opt;
+    int lo, hi;
+    bool 排除50;
+    std::string 排除;
     std::vector<std::string> runes;
   } cases[] = {
-      {"测试职业戊", {}, {"无", "二十", "爆裂弹", "七十五", "八十"}},
-      {"大将军", {.符文排除名称 = "爆裂弹"}, {"无", "二十", "七十五", "八十"}},
-      {"战斗神思者", {.符文最高 = 75}, {"无", "二十", "爆裂弹", "七十五"}},
-      {"缔造者",
-       {.符文最低 = 1, .符文最高 = 75, .符文排除50 = false},
-       {"无", "一级", "十五", "二十", "爆裂弹", "一觉", "七十五"}},
+      {"测试职业戊", 20, 80, true, "", {"无", "二十", "爆裂弹", "七十五", "八十"}},
+      {"大将军", 20, 80, true, "爆裂弹", {"无", "二十", "七十五", "八十"}},
+      {"战斗神思者", 20, 75, true, "", {"无", "二十", "爆裂弹", "七十五"}},
+      {"缔造者", 1, 75, false, "", {"无", "一级", "十五", "二十", "爆裂弹", "一觉", "七十五"}},
   };
   for (const auto& c : cases) {
     职业定义 job;
     job.职业名称 = c.job;
     job.技能列表 = list();
-    job.完成(c.opt);
+    职业定义::完成选项 opt;
+    opt.符文最低 = c.lo, opt.符文最高 = c.hi, opt.符文排除50 = c.排除50, opt.符文排除名称 = c.排除;
+    job.完成(opt);
     EXPECT_EQ(job.符文选项, c.runes) << c.job;
   }
   职业定义 own;
   own.职业名称 = "测试职业戊";
   own.技能列表 = list();
   own.符文选项 = {"无", "八十"};
-  own.完成({.自定符文 = true});
+  职业定义::完成选项 own_runes;
+  own_runes.自定符文 = true;
+  own.完成(own_runes);
   EXPECT_EQ(own.符文选项, (std::vector<std::string>{"无", "八十"}));
 }
 
@@ -205,7 +213,10 @@ TEST(职业完成, DefinitionFaultsFailTheLoadNamingJobAndSkill) {
        [](职业定义& j) {
          static constexpr 武器因子 t[] = {{"太刀", 0.95}};
          j.技能列表.push_back(武器主动<t>("刀技", 30, 40, 1).段(1, 1, 1).冷却(5));
-         设定基础值(j, {.武器 = {"太刀", "短剑"}, .主BUFF = 2, .基础力量 = 1, .基础智力 = 1});
+         基础值 v;
+         v.武器 = {"太刀", "短剑"};
+         v.主BUFF = 2, v.基础力量 = 1, v.基础智力 = 1;
+         设定基础值(j, v);
        },
        "短剑"},
       {"input on an undeclared field",

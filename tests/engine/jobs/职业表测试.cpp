@@ -232,7 +232,9 @@ TEST(职业表, WeaponCooldownFactorsCoverEveryWeapon) {
         EXPECT_DOUBLE_EQ(f, want) << d.名称 << " " << j->武器选项[i];
       }
     }
-    if (it != 武器因子表().end()) EXPECT_TRUE(based) << "没有带武器因子的主动技能";
+    if (it != 武器因子表().end()) {
+      EXPECT_TRUE(based) << "没有带武器因子的主动技能";
+    }
   }
 }
 
@@ -276,8 +278,9 @@ TEST(职业表, DeclarationsKeepTheirOwnRules) {
     for (const auto& d : j->技能列表) {
       EXPECT_GE(d.基础等级, 0) << d.名称;
       EXPECT_LE(d.基础等级, d.等级上限) << d.名称;
-      if (d.学习间隔 > 0)
+      if (d.学习间隔 > 0) {
         EXPECT_EQ(d.基础等级, 基础等级之(d.所在等级, d.学习间隔, d.等级精通)) << d.名称;
+      }
     }
     for (std::size_t i = 1; i < j->护石选项.size(); ++i) {
       const 技能定义& d = j->技能列表[j->查找(j->护石选项[i])];
@@ -299,9 +302,11 @@ TEST(职业表, DeclarationsKeepTheirOwnRules) {
     }
     const auto& def = j->默认;
     for (const auto& s : def.TP技能) EXPECT_GE(j->查找(s), 0) << s;
-    for (const auto& s : {def.护石1, def.护石2})
-      if (!s.empty())
+    for (const auto& s : {def.护石1, def.护石2}) {
+      if (!s.empty()) {
         EXPECT_NE(std::find(j->护石选项.begin(), j->护石选项.end(), s), j->护石选项.end()) << s;
+      }
+    }
     for (const auto& [s, effect] : def.符文)
       EXPECT_NE(std::find(j->符文选项.begin(), j->符文选项.end(), s), j->符文选项.end()) << s;
   }

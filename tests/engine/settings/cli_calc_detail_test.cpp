@@ -288,7 +288,9 @@ TEST_F(CliTest, CatalogueJsonListsEveryRecordWithItsKeys) {
                         e.at("部位") == "腰带" || e.at("部位") == "鞋";
     EXPECT_EQ(e.at("力量").is_object(), armour) << i;
     EXPECT_EQ(e.at("智力").is_object(), armour) << i;
-    if (armour) EXPECT_EQ(e.at("力量").size(), 5u) << i;
+    if (armour) {
+      EXPECT_EQ(e.at("力量").size(), 5u) << i;
+    }
   }
   EXPECT_EQ(j.at("套装").size(), 101u);
   for (const auto& s : j.at("套装"))
