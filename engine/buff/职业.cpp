@@ -11,6 +11,7 @@ namespace ostwyn::buff {
 
 // One builder per module of buff/职业/, listed here so that the static library keeps each.
 职业定义 奶妈职业();
+职业定义 奶萝职业();
 
 int 职业定义::查找(std::string_view name) const {
   auto it = 技能序号.find(std::string(name));
@@ -72,6 +73,7 @@ const std::vector<职业定义>& 职业表() {
   static const std::vector<职业定义> all = [] {
     std::vector<职业定义> v;
     v.push_back(奶妈职业());
+    v.push_back(奶萝职业());
     for (auto& j : v) j.完成();
     return v;
   }();
