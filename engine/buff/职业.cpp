@@ -13,6 +13,7 @@ namespace ostwyn::buff {
 职业定义 奶妈职业();
 职业定义 奶萝职业();
 职业定义 BUFF神思者职业();
+职业定义 BUFF垂迹圣骑士职业();
 
 int 职业定义::查找(std::string_view name) const {
   auto it = 技能序号.find(std::string(name));
@@ -78,6 +79,7 @@ const std::vector<职业定义>& 职业表() {
     v.push_back(奶妈职业());
     v.push_back(奶萝职业());
     v.push_back(BUFF神思者职业());
+    v.push_back(BUFF垂迹圣骑士职业());
     for (auto& j : v) j.完成();
     return v;
   }();
