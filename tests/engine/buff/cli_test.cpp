@@ -5,8 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+
+#include "buff/职业.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -104,6 +108,30 @@ TEST(辅助命令行, DetailAcceptsBothSpellingsOfTheForgottenMagePieces) {
   EXPECT_EQ(status, 2);  // a broom is no weapon of 奶妈
 }
 
+// Width and height from a PNG's header chunk; (0, 0) for anything else.
+std::pair<int, int> PNG尺寸(const fs::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  unsigned char h[24] = {};
+  if (!in.read(reinterpret_cast<char*>(h), sizeof h) || h[1] != 'P' || h[12] != 'I') return {0, 0};
+  auto be = [&](int at) {
+    return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3];
+  };
+  return {be(16), be(20)};
+}
+
+TEST(辅助资源, EverySupportJobHasItsImages) {
+  for (const std::string& name : ostwyn::buff::已定义职业()) {
+    const ostwyn::buff::职业定义& job = *ostwyn::buff::查找职业(name);
+    const fs::path dir = kRuntime / "ResourceFiles" / name;
+    EXPECT_GT(fs::file_size(dir / "bg.jpg"), 0u) << name;
+    EXPECT_EQ(PNG尺寸(dir / "输出背景.png"), std::make_pair(788, 564)) << name;
+    EXPECT_EQ(PNG尺寸(dir / "职业.png"), std::make_pair(191, 523)) << name;
+    for (const auto& d : job.技能列表)
+      EXPECT_EQ(PNG尺寸(dir / "技能" / (d.名称 + ".png")), std::make_pair(28, 28)) << d.名称;
+    EXPECT_EQ(fs::exists(dir / "技能" / "觉醒选择.png"), job.三觉序号 >= 0) << name;
+  }
+}
+
 // Every support job: its skill list, then a calc from its shipped defaults in both enumerating
 // modes whose best row's detail ranks the same, with one row per skill.
 struct 辅助职业 {
@@ -121,7 +149,9 @@ TEST_P(辅助职业Test, SkillsCalcAndDetailFromTheShippedDefaults) {
   ASSERT_EQ(s["技能"].size(), static_cast<std::size_t>(w.技能数));
   EXPECT_EQ(s["一觉序号"], w.一觉序号);
   EXPECT_EQ(s.contains("三觉序号"), w.三觉序号 >= 0);
-  if (w.三觉序号 >= 0) EXPECT_EQ(s["三觉序号"], w.三觉序号);
+  if (w.三觉序号 >= 0) {
+    EXPECT_EQ(s["三觉序号"], w.三觉序号);
+  }
   EXPECT_EQ(s["技能"][w.一觉序号]["名称"], w.一觉);
   for (const char* mode : {"0", "1"}) {
     const json c = 运行JSON(std::string("calc ") + w.职业 + " --mode " + mode + " --json");
