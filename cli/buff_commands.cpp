@@ -173,6 +173,7 @@ int 辅助技能(const std::string& name, bool json) {
     out["防具类型"] = job.防具类型;
     out["防具精通属性"] = job.防具精通属性;
     out["一觉序号"] = job.一觉序号;
+    if (job.三觉序号 >= 0) out["三觉序号"] = job.三觉序号;
     out["基础智力"] = job.智力;
     out["基础体力"] = job.体力;
     out["基础精神"] = job.精神;
@@ -321,7 +322,8 @@ int 辅助详情(const 选项& o) {
   const auto ap = B.一觉面板();
   if (o.json) {
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    for (int p = 0; p < t.n; ++p) rows.push_back({{"名称", B.定义(p).名称}, {"行", t.行[p]}});
+    for (int p = 0; p < t.n; ++p)
+      rows.push_back({{"名称", B.定义(p).名称}, {"等级", B.技能栏[p].等级}, {"行", t.行[p]}});
     nlohmann::ordered_json panel = {{"站街智力", C.智力},     {"站街体力", C.体力},
                                     {"站街精神", C.精神},     {"进图智力", B.进图智力},
                                     {"进图体力", B.进图体力}, {"进图精神", B.进图精神}};

@@ -11,6 +11,9 @@ namespace ostwyn::buff {
 
 // One builder per module of buff/职业/, listed here so that the static library keeps each.
 职业定义 奶妈职业();
+职业定义 奶萝职业();
+职业定义 BUFF神思者职业();
+职业定义 BUFF垂迹圣骑士职业();
 
 int 职业定义::查找(std::string_view name) const {
   auto it = 技能序号.find(std::string(name));
@@ -42,6 +45,8 @@ void 职业定义::完成() {
   if (!防具类型.empty() && 防具类型序号 < 0) fail("unknown armour type " + 防具类型);
   if (一觉序号 < 0 || 一觉序号 >= static_cast<int>(技能列表.size()))
     fail("first awakening position out of range");
+  if (三觉序号 < -1 || 三觉序号 >= static_cast<int>(技能列表.size()))
+    fail("third awakening position out of range");
 }
 
 角色属性 职业定义::新记录() const {
@@ -72,6 +77,9 @@ const std::vector<职业定义>& 职业表() {
   static const std::vector<职业定义> all = [] {
     std::vector<职业定义> v;
     v.push_back(奶妈职业());
+    v.push_back(奶萝职业());
+    v.push_back(BUFF神思者职业());
+    v.push_back(BUFF垂迹圣骑士职业());
     for (auto& j : v) j.完成();
     return v;
   }();

@@ -40,6 +40,9 @@ struct 职业定义 {
   int 防具类型序号 = -1;
   std::vector<std::string> 防具精通属性;
   int 一觉序号 = 0;
+  // The third awakening, whose bonus the awakening selector binds to the first or the second
+  // awakening; -1 for a job without the selector.
+  int 三觉序号 = -1;
   double 智力 = 0, 体力 = 0, 精神 = 0;  // base values of the coefficient stats
   职业操作 操作;
   默认设置 默认;

@@ -84,6 +84,8 @@ struct 角色属性 {
   double 信念光环体精 = 0;
   double BUFF适用面板 = 0;
   int 一觉序号 = 0;
+  // The awakening selector: 1 binds the third awakening to the first awakening, 2 to the second.
+  std::uint8_t 觉醒选择状态 = 2;
   bool 双装备模式 = false;
   切换 切换详情;
 

@@ -270,6 +270,11 @@ void 载入一(const std::string& file, 设置模型_buff& m, const 职业定义
   } else if (file == "skill1.ini") {
     m.护石第一栏 = r.序号(护石项_buff().size());
     m.护石第二栏 = r.序号(护石项_buff().size());
+    if (job.三觉序号 >= 0) {
+      const long long c = r.整数();
+      if (c != 1 && c != 2) throw 文件错误("第3行觉醒选择须为1或2");
+      m.觉醒选择状态 = static_cast<int>(c);
+    }
   } else if (file == "skill2.ini") {
     for (std::size_t k = 0; k < job.技能列表.size(); ++k) {
       m.等级调整[k] = r.序号(等级调整项_buff(job, static_cast<int>(k)).size());
@@ -306,6 +311,7 @@ std::string 保存一(const std::string& file, const 设置模型_buff& m, const
     for (int v : m.装备打造选项) 行(v);
   } else if (file == "skill1.ini") {
     行(m.护石第一栏), 行(m.护石第二栏);
+    if (job.三觉序号 >= 0) 行(m.觉醒选择状态);
   } else if (file == "skill2.ini") {
     for (std::size_t k = 0; k < job.技能列表.size(); ++k) 行(m.等级调整[k]), 行(m.次数输入[k]);
   } else if (file == "skill3.ini") {

@@ -39,6 +39,9 @@ struct 设置模型_buff {
   std::array<int, 辟邪玉行数> 辟邪玉选择{}, 辟邪玉数值{};  // 辟邪玉列表_buff
   std::vector<std::uint8_t> 复选框列表;                    // per 选项设置列表_buff entry
   std::array<int, 3> 排行选项{4, 8, 0};  // not stored: every opening starts at 5000 / 2800
+  // A job with a third awakening: 1 binds it to the first awakening, 2 to the second. Stored as
+  // skill1.ini's third line for such a job only.
+  int 觉醒选择状态 = 2;
   // --- page 3 ---
   std::vector<std::vector<std::string>> 属性设置输入;  // 9 × 17 texts, then 7 corrections
   std::array<int, 技能设置行数> 技能设置输入{};

@@ -187,6 +187,11 @@ std::vector<消息_buff> 输入属性(设置模型_buff& m, 角色属性& r) {
   m.护石第二栏 = 夹(m.护石第二栏, 护石项_buff());
   if (m.护石第一栏 != 0) r.护石第一栏 = static_cast<std::int8_t>(m.护石第一栏);
   if (m.护石第二栏 != 0) r.护石第二栏 = static_cast<std::int8_t>(m.护石第二栏);
+  // The awakening selector of a job with a third awakening.
+  if (job.三觉序号 >= 0) {
+    m.觉醒选择状态 = m.觉醒选择状态 == 1 ? 1 : 2;
+    r.觉醒选择状态 = static_cast<std::uint8_t>(m.觉醒选择状态);
+  }
   // 8. Crafting.
   for (int i = 0; i < 打造选项数; ++i)
     m.装备打造选项[i] = 夹(m.装备打造选项[i], 打造项_buff(job, i));

@@ -9,10 +9,12 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "buff/职业.h"
 #include "common/图标字.h"
 #include "model/职业.h"
 
@@ -263,6 +265,104 @@ QImage round_icon(const QString& glyph, const QColor& a, const QColor& b) {
   return im;
 }
 
+// The detail window of a support job: the town and dungeon stat captions with the two buff
+// panels under them, the set names and summary lines, then the buff table whose eight columns
+// are the row entries.
+void draw_support_panel(const fs::path& dir, const QString& job, int hue) {
+  QImage im = canvas(788, 564, QColor(24, 26, 34));
+  QPainter p(&im);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QLinearGradient side(0, 0, 0, 564);
+  side.setColorAt(0, QColor::fromHsv(hue, 120, 70));
+  side.setColorAt(1, QColor(16, 16, 22));
+  p.fillRect(QRect(0, 0, 290, 564), side);
+  p.setPen(QPen(kGold, 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(1.5, 1.5, 287, 561));
+  plain(p, QRectF(0, 4, 290, 20), job + " · 装备", cjk(13, true), kPaleGold);
+  static constexpr int dx[12] = {32, 0, 0, 32, 0, 187, 219, 219, 187, 187, 219, 32};
+  static constexpr int dy[12] = {0, 0, 32, 32, 64, 0, 0, 32, 64, 32, 64, 64};
+  for (int s = 0; s < 12; ++s) {
+    p.setPen(QPen(QColor(200, 180, 120, 160), 1));
+    p.setBrush(QColor(0, 0, 0, 120));
+    p.drawRect(QRectF(9 + dx[s], 30 + dy[s], 28, 28));
+  }
+  // Frames behind the two panels (main buff at x 35, first awakening at x 165).
+  for (const QRectF& box : {QRectF(28, 134, 122, 134), QRectF(158, 134, 122, 80)}) {
+    p.setPen(QPen(QColor(200, 180, 120, 110), 1));
+    p.setBrush(QColor(0, 0, 0, 70));
+    p.drawRoundedRect(box, 5, 5);
+  }
+  p.setPen(QPen(QColor(200, 180, 120, 120), 1));
+  p.drawLine(QPointF(36, 158), QPointF(142, 158));
+  p.drawLine(QPointF(166, 158), QPointF(272, 158));
+  const QFont heading = cjk(11, true);
+  const double hw = QFontMetricsF(heading).horizontalAdvance("套装与加成");
+  p.drawLine(QPointF(12, 305), QPointF(198 - hw / 2 - 6, 305));
+  p.drawLine(QPointF(198 + hw / 2 + 6, 305), QPointF(278, 305));
+  plain(p, QRectF(132, 296, 132, 18), "套装与加成", heading, kPaleGold);
+
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 10));
+  p.drawRect(QRect(296, 8, 484, 548));
+  // Columns: icon, level, then the eight entries of a buff row, 50 wide at x = 370 + 40 j.
+  plain(p, QRectF(300, 24, 32, 20), "技能", cjk(12, true), kPaleGold);
+  plain(p, QRectF(335, 24, 34, 20), "等级", cjk(12, true), kPaleGold);
+  const char* heads[8] = {"自智", "自体", "自精", "力量", "智力", "物攻", "魔攻", "独立"};
+  for (int j = 0; j < 8; ++j)
+    plain(p, QRectF(370 + 40 * j, 24, 50, 20), heads[j], cjk(12, true), j < 3 ? kDim : kPaleGold);
+  p.setPen(QPen(QColor(200, 180, 120, 120), 1));
+  p.drawLine(QPointF(300, 46), QPointF(774, 46));
+  p.setPen(QPen(QColor(200, 180, 120, 50), 1));
+  p.drawLine(QPointF(495, 30), QPointF(495, 540));  // own stats | party buffs
+  for (int r = 1; r < 15; ++r) {
+    p.setPen(QPen(QColor(255, 255, 255, r % 2 ? 14 : 7), 1));
+    p.drawLine(QPointF(300, 50 + 30 * r), QPointF(774, 50 + 30 * r));
+  }
+  p.end();
+  save(im, dir / "输出背景.png");
+}
+
+// The page-1 portrait of a support job (191 × 523): an emblem of its weapon over a column of
+// light, its name running down, and the stats its buffs scale on.
+void draw_support_portrait(const fs::path& dir, const QString& job, const QString& weapon,
+                           const QString& stats, int hue) {
+  QImage im = canvas(191, 523);
+  QPainter p(&im);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QLinearGradient bg(0, 0, 0, 523);
+  bg.setColorAt(0, QColor::fromHsv(hue, 150, 120, 230));
+  bg.setColorAt(0.55, QColor::fromHsv(hue, 190, 55, 230));
+  bg.setColorAt(1, QColor(12, 12, 18, 230));
+  p.setPen(QPen(kGold, 1.5));
+  p.setBrush(bg);
+  p.drawRoundedRect(QRectF(0.75, 0.75, 189.5, 521.5), 10, 10);
+  QRadialGradient halo(QPointF(95, 120), 90);
+  halo.setColorAt(0, QColor(255, 245, 210, 170));
+  halo.setColorAt(1, QColor(255, 245, 210, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(halo);
+  p.drawEllipse(QPointF(95, 120), 90, 90);
+  p.setPen(QPen(kPaleGold, 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QPointF(95, 120), 52, 52);
+  outlined(p, QRectF(43, 68, 104, 104), weapon.left(1), cjk(56, true), Qt::white, 3);
+  // The name, one character per line.
+  const QFont name = cjk(30, true);
+  const int n = static_cast<int>(job.size());
+  const double step = std::min(38.0, 250.0 / std::max(1, n));
+  for (int i = 0; i < n; ++i)
+    outlined(p, QRectF(0, 200 + step * i, 191, step), job.mid(i, 1), name, kPaleGold, 3);
+  p.setPen(QPen(QColor(200, 180, 120, 140), 1));
+  p.drawLine(QPointF(24, 468), QPointF(167, 468));
+  plain(p, QRectF(0, 474, 191, 20), weapon, cjk(13, true), Qt::white);
+  plain(p, QRectF(0, 494, 191, 20), "BUFF：" + stats, cjk(12), kDim);
+  p.end();
+  save(im, dir / "职业.png");
+}
+
 }  // namespace
 
 void draw_job_images(const fs::path& res) {
@@ -287,6 +387,26 @@ void draw_job_images(const fs::path& res) {
       save(tile_icon(QString::fromStdString(glyphs[i]), hues[i], !d.是否主动),
            dir / "技能" / (d.名称 + ".png"));
     }
+  }
+  for (const std::string& name : ostwyn::buff::已定义职业()) {
+    const ostwyn::buff::职业定义& job = *ostwyn::buff::查找职业(name);
+    const QString qname = QString::fromStdString(name);
+    const int hue = hue_of(qname);
+    const fs::path dir = res / name;
+    QString stats;
+    for (const auto& t : job.系数类型选择)
+      stats += (stats.isEmpty() ? "" : "/") + QString::fromStdString(t);
+    draw_background(dir, qname, hue);
+    draw_support_panel(dir, qname, hue);
+    draw_support_portrait(dir, qname, QString::fromStdString(job.武器选项.front()), stats, hue);
+    if (job.三觉序号 >= 0) draw_awakening(dir, hue);
+    std::vector<std::string> names;
+    for (const auto& d : job.技能列表) names.push_back(d.名称);
+    const auto glyphs = ostwyn::技能图标字(names);
+    const auto hues = ostwyn::技能图标色(names);
+    for (std::size_t i = 0; i < names.size(); ++i)
+      save(tile_icon(QString::fromStdString(glyphs[i]), hues[i], !job.技能列表[i].是否主动),
+           dir / "技能" / (names[i] + ".png"));
   }
   save(round_icon("忆", QColor(150, 220, 255), QColor(30, 60, 150)), res / "img" / "远古记忆.png");
   save(round_icon("刀", QColor(255, 150, 150), QColor(140, 20, 30)),

@@ -1,11 +1,16 @@
-// ostwyn-cli on the support side, run as built: catalogue --buff, skills, and a calc of 奶妈
-// from its shipped defaults whose best row's detail ranks the same.
+// ostwyn-cli on the support side, run as built: catalogue --buff, skills, and a calc of every
+// support job from its shipped defaults whose best row's detail ranks the same.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+
+#include "buff/职业.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -102,5 +107,93 @@ TEST(辅助命令行, DetailAcceptsBothSpellingsOfTheForgottenMagePieces) {
        status);
   EXPECT_EQ(status, 2);  // a broom is no weapon of 奶妈
 }
+
+// Width and height from a PNG's header chunk; (0, 0) for anything else.
+std::pair<int, int> PNG尺寸(const fs::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  unsigned char h[24] = {};
+  if (!in.read(reinterpret_cast<char*>(h), sizeof h) || h[1] != 'P' || h[12] != 'I') return {0, 0};
+  auto be = [&](int at) {
+    return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3];
+  };
+  return {be(16), be(20)};
+}
+
+TEST(辅助资源, EverySupportJobHasItsImages) {
+  for (const std::string& name : ostwyn::buff::已定义职业()) {
+    const ostwyn::buff::职业定义& job = *ostwyn::buff::查找职业(name);
+    const fs::path dir = kRuntime / "ResourceFiles" / name;
+    EXPECT_GT(fs::file_size(dir / "bg.jpg"), 0u) << name;
+    EXPECT_EQ(PNG尺寸(dir / "输出背景.png"), std::make_pair(788, 564)) << name;
+    EXPECT_EQ(PNG尺寸(dir / "职业.png"), std::make_pair(191, 523)) << name;
+    for (const auto& d : job.技能列表)
+      EXPECT_EQ(PNG尺寸(dir / "技能" / (d.名称 + ".png")), std::make_pair(28, 28)) << d.名称;
+    EXPECT_EQ(fs::exists(dir / "技能" / "觉醒选择.png"), job.三觉序号 >= 0) << name;
+  }
+}
+
+// Every support job: its skill list, then a calc from its shipped defaults in both enumerating
+// modes whose best row's detail ranks the same, with one row per skill.
+struct 辅助职业 {
+  const char* 职业;
+  int 技能数, 一觉序号, 三觉序号;
+  const char *主BUFF, *一觉;
+};
+
+class 辅助职业Test : public ::testing::TestWithParam<辅助职业> {};
+
+TEST_P(辅助职业Test, SkillsCalcAndDetailFromTheShippedDefaults) {
+  const 辅助职业& w = GetParam();
+  const json s = 运行JSON(std::string("skills ") + w.职业 + " --json");
+  EXPECT_EQ(s["职业名称"], w.职业);
+  ASSERT_EQ(s["技能"].size(), static_cast<std::size_t>(w.技能数));
+  EXPECT_EQ(s["一觉序号"], w.一觉序号);
+  EXPECT_EQ(s.contains("三觉序号"), w.三觉序号 >= 0);
+  if (w.三觉序号 >= 0) {
+    EXPECT_EQ(s["三觉序号"], w.三觉序号);
+  }
+  EXPECT_EQ(s["技能"][w.一觉序号]["名称"], w.一觉);
+  for (const char* mode : {"0", "1"}) {
+    const json c = 运行JSON(std::string("calc ") + w.职业 + " --mode " + mode + " --json");
+    ASSERT_FALSE(c["rows"].empty()) << mode;
+    EXPECT_EQ(c["failed_tasks"], 0);
+    const json& best = c["rows"][0];
+    EXPECT_GT(best["value"].get<double>(), 100.0);
+    std::string outfit;
+    for (const auto& n : best["装备"]) {
+      if (!outfit.empty()) outfit += ',';
+      outfit += n.get<std::string>();
+    }
+    const json d = 运行JSON(std::string("detail ") + w.职业 + " --outfit '" + outfit + "' --json");
+    EXPECT_DOUBLE_EQ(d["排行值"].get<double>(), best["value"].get<double>()) << mode;
+    ASSERT_EQ(d["BUFF"].size(), static_cast<std::size_t>(w.技能数));
+    for (const auto& row : d["BUFF"]) EXPECT_EQ(row["行"].size(), 8u);
+    EXPECT_EQ(d["面板"]["BUFF面板"]["名称"], w.主BUFF);
+    EXPECT_EQ(d["面板"]["一觉面板"]["名称"], w.一觉);
+    // The detail without --outfit is the best row of the calculation the settings choose
+    // (the shipped mode is 0).
+    if (std::string(mode) == "0") {
+      const json top = 运行JSON(std::string("detail ") + w.职业 + " --json");
+      EXPECT_DOUBLE_EQ(top["排行值"].get<double>(), best["value"].get<double>());
+    }
+    if (w.三觉序号 >= 0) {
+      // Shipped bound to the second awakening: 最后的审判 adds (0.23 + 0.01 L) of the orb.
+      const json& orb = d["BUFF"][w.一觉序号];
+      const json& judge = d["BUFF"][w.三觉序号];
+      const double f = 0.23 + 0.01 * judge["等级"].get<int>();
+      ASSERT_GT(orb["行"][3].get<double>(), 0);
+      for (int j = 0; j < 8; ++j)
+        EXPECT_EQ(judge["行"][j].get<double>(), std::trunc(orb["行"][j].get<double>() * f)) << j;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(四个辅助, 辅助职业Test,
+                         ::testing::Values(辅助职业{"奶妈", 8, 4, -1, "勇气祝福", "圣光天启"},
+                                           辅助职业{"奶萝", 9, 5, -1, "禁忌诅咒", "开幕！人偶剧场"},
+                                           辅助职业{"BUFF神思者", 9, 5, -1, "荣誉祝福", "天启之珠"},
+                                           辅助职业{"BUFF垂迹圣骑士", 9, 5, 8, "荣誉祝福",
+                                                    "天启之珠"}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace

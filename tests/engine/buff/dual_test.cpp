@@ -13,15 +13,8 @@ using testing::新奶妈;
 using testing::标签;
 using testing::穿;
 
-// A 3332 mix: 遗忘魔法师 shoulders and belt, 吞噬愤怒 coat, necklace and sub-equipment, 时空旅行者
-// trousers, bracelet and stone, 天命无常 shoes, ring and earring.
-const std::vector<std::string> 散搭 = {"泣血之恨",          "魔法师[---]的披风", "时空漩涡护腿",
-                                       "魔法师[---]的腰带", "悲喜交加",          "时间指引之针",
-                                       "激狂之怒",          "命运的捉弄",        "命运挑战者",
-                                       "失控之怒",          "被困的时之沙",      "圣者的慈悲"};
-const std::vector<std::string> 散搭标签 = {"遗忘魔法师的馈赠[2]", "吞噬愤怒[2]",   "吞噬愤怒[3]",
-                                           "时空旅行者[2]",       "时空旅行者[3]", "天命无常[2]",
-                                           "天命无常[3]"};
+using testing::散搭;
+using testing::散搭标签;
 
 TEST(装备替换, MixedOutfitSwitchesTopTrousersOrShoesToTheArmourSet) {
   角色属性 r = 新奶妈();

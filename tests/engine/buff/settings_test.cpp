@@ -2,6 +2,7 @@
 // collection's messages, corrections and sums; the shipped 奶妈 defaults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -153,6 +154,72 @@ TEST(BUFF设置文件, ShippedDefaultsOf奶妈LoadWhole) {
   EXPECT_GT(std::count(m.装备选择状态.begin(), m.装备选择状态.end(), 1), 100);
 }
 
+// The awakening selector lives on skill1.ini's third line, for the job that has it only.
+const buff::职业定义& 垂迹() { return *buff::查找职业("BUFF垂迹圣骑士"); }
+
+TEST(BUFF设置文件, AwakeningSelectorIsTheThirdTalismanFileLineOfTheThirdAwakeningJob) {
+  for (const char* name : {"奶妈", "奶萝", "BUFF神思者", "BUFF垂迹圣骑士"}) {
+    const buff::职业定义& job = *buff::查找职业(name);
+    临时目录 d;
+    设置模型_buff m = 初始模型_buff(job, 目录_buff());
+    EXPECT_EQ(m.觉醒选择状态, 2) << name;
+    m.护石第一栏 = 2;
+    m.觉醒选择状态 = 1;
+    ASSERT_TRUE(保存配置(m, job, 目录_buff(), d.p).empty()) << name;
+    const bool has = job.三觉序号 >= 0;
+    EXPECT_EQ(has, std::string(name) == "BUFF垂迹圣骑士");
+    const auto lines = 行(d.p / "skill1.ini");
+    ASSERT_EQ(lines.size(), has ? 3u : 2u) << name;
+    if (has) EXPECT_EQ(lines[2], "1");
+    设置模型_buff back = 初始模型_buff(job, 目录_buff());
+    EXPECT_TRUE(载入配置(back, job, 目录_buff(), d.p).失败.empty()) << name;
+    EXPECT_EQ(back.护石第一栏, 2) << name;
+    EXPECT_EQ(back.觉醒选择状态, has ? 1 : 2) << name;
+  }
+}
+
+TEST(BUFF设置文件, AwakeningSelectorOutsideOneAndTwoEndsTheTalismanFile) {
+  for (const char* bad : {"3", "0", "x"}) {
+    临时目录 d;
+    写(d.p / "skill1.ini", {"3", "1", bad});
+    设置模型_buff m = 初始模型_buff(垂迹(), 目录_buff());
+    const auto rep = 载入配置(m, 垂迹(), 目录_buff(), d.p);
+    const bool failed = std::any_of(rep.失败.begin(), rep.失败.end(),
+                                    [](const auto& f) { return f.文件 == "skill1.ini"; });
+    EXPECT_TRUE(failed) << bad;
+    EXPECT_EQ(m.护石第一栏, 3) << bad;  // the lines before stay applied
+    EXPECT_EQ(m.护石第二栏, 1) << bad;
+    EXPECT_EQ(m.觉醒选择状态, 2) << bad;
+  }
+}
+
+TEST(BUFF设置文件, ShippedDefaultsOfEverySupportJobLoadWhole) {
+  for (const std::string& name : buff::已定义职业()) {
+    const buff::职业定义& job = *buff::查找职业(name);
+    const fs::path reset = fs::path(OSTWYN_RUNTIME_DIR) / "ResourceFiles" / name / "reset";
+    ASSERT_TRUE(fs::exists(reset / "attr.ini")) << name;
+    设置模型_buff m = 初始模型_buff(job, 目录_buff());
+    m.觉醒选择状态 = 1;
+    const auto rep = 载入配置(m, job, 目录_buff(), reset);
+    EXPECT_TRUE(rep.失败.empty()) << name;
+    EXPECT_EQ(std::count(m.次数输入.begin(), m.次数输入.end(), 1),
+              static_cast<long>(job.技能列表.size()))
+        << name;
+    // Every weapon of the job is marked, and none of another type.
+    int weapons = 0;
+    for (std::size_t i = 0; i < m.装备选择状态.size(); ++i)
+      if (m.装备选择状态[i] && 目录_buff()[static_cast<int>(i)].部位 == 11) {
+        ++weapons;
+        EXPECT_EQ(目录_buff()[static_cast<int>(i)].类型, job.武器选项.front()) << name;
+      }
+    EXPECT_GT(weapons, 0) << name;
+    // The third-awakening job ships the second awakening as its binding.
+    EXPECT_EQ(m.觉醒选择状态, job.三觉序号 >= 0 ? 2 : 1) << name;
+    const std::string 主 = job.系数类型选择.front();
+    EXPECT_EQ(m.属性设置输入[主 == "智力" ? 0 : 1][0], "100") << name;
+  }
+}
+
 // --- input collection ---
 
 class BUFF输入 : public ::testing::Test {
@@ -246,6 +313,24 @@ TEST_F(BUFF输入, RankingOptionsDualModeLevelsAndCrafting) {
   m.计算模式选择 = 2;
   输入属性(m, single);
   EXPECT_FALSE(single.双装备模式);
+}
+
+TEST(BUFF输入垂迹, AwakeningSelectorReachesTheRecord) {
+  for (int choice : {1, 2}) {
+    设置模型_buff m = 初始模型_buff(垂迹(), 目录_buff());
+    m.觉醒选择状态 = choice;
+    buff::角色属性 r = 垂迹().新记录();
+    r.觉醒选择状态 = static_cast<std::uint8_t>(3 - choice);
+    输入属性(m, r);
+    EXPECT_EQ(r.觉醒选择状态, choice);
+  }
+  // A value the window never sets counts as the second awakening.
+  设置模型_buff m = 初始模型_buff(垂迹(), 目录_buff());
+  m.觉醒选择状态 = 7;
+  buff::角色属性 r = 垂迹().新记录();
+  输入属性(m, r);
+  EXPECT_EQ(r.觉醒选择状态, 2);
+  EXPECT_EQ(m.觉醒选择状态, 2);
 }
 
 TEST_F(BUFF输入, TitlePetOptionsAndMythicChoices) {

@@ -1,5 +1,6 @@
 #pragma once
-// Shared helpers of the support-side tests: a fresh 奶妈 record and outfits by item name.
+// Shared helpers of the support-side tests: a fresh 奶妈 record, outfits by item name and a
+// mixed outfit whose first awakening gains by switching a piece.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -47,5 +48,15 @@ inline void 穿(角色属性& r, const std::vector<std::string>& items,
   for (const auto& k : labels) l.push_back(static_cast<std::int16_t>(标签(k)));
   r.穿戴装备(outfit, l.data(), static_cast<int>(l.size()));
 }
+
+// A 3332 mix: 遗忘魔法师 shoulders and belt, 吞噬愤怒 coat, necklace and sub-equipment, 时空旅行者
+// trousers, bracelet and stone, 天命无常 shoes, ring and earring.
+inline const std::vector<std::string> 散搭 = {
+    "泣血之恨",   "魔法师[---]的披风", "时空漩涡护腿", "魔法师[---]的腰带",
+    "悲喜交加",   "时间指引之针",      "激狂之怒",     "命运的捉弄",
+    "命运挑战者", "失控之怒",          "被困的时之沙", "圣者的慈悲"};
+inline const std::vector<std::string> 散搭标签 = {
+    "遗忘魔法师的馈赠[2]", "吞噬愤怒[2]", "吞噬愤怒[3]", "时空旅行者[2]",
+    "时空旅行者[3]",       "天命无常[2]", "天命无常[3]"};
 
 }  // namespace ostwyn::buff::testing
