@@ -5,7 +5,9 @@
 //
 // A flat, trivially copyable value: an evaluation copies it once per outfit. Everything that never
 // changes during an evaluation lives in the job definition and the catalogue.
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -103,7 +105,19 @@ struct 角色属性 {
   std::array<std::array<std::uint8_t, 4>, 神话数量> 神话选择{};
 
   std::uint8_t 技能数 = 0;
-  std::array<技能状态, 最大技能数> 技能栏{};
+  std::array<技能状态, 最大技能数> 技能栏{};  // last: a copy takes only the states in use
+
+  角色属性() = default;
+  角色属性(const 角色属性& o) { *this = o; }
+  // Every field is trivially copyable; one flat copy up to 技能栏, then the 技能数 states in use.
+  角色属性& operator=(const 角色属性& o) {
+    if (this == &o) return *this;
+    const auto head = reinterpret_cast<const char*>(&o.技能栏) - reinterpret_cast<const char*>(&o);
+    std::memcpy(static_cast<void*>(this), static_cast<const void*>(&o),
+                static_cast<std::size_t>(head));
+    std::copy_n(o.技能栏.begin(), o.技能数, 技能栏.begin());
+    return *this;
+  }
 
   const 技能定义& 定义(int p) const { return job->技能列表[p]; }
 
@@ -140,7 +154,8 @@ struct 角色属性 {
   std::optional<std::pair<std::string, std::vector<int>>> 一觉面板() const;
   std::string 切换文本() const;  // "无" or the description
 };
-static_assert(std::is_trivially_copyable_v<角色属性>);
+// The copy operations are a flat copy of the used part; the fields themselves stay trivial.
+static_assert(std::is_trivially_destructible_v<角色属性>);
 
 // The alternatives of 装备替换: the unchanged copy first.
 struct 替换结果 {
