@@ -242,9 +242,9 @@ namespace {
 
 void 普通数据(角色属性& r, 数据表& t) {
   r.装备属性计算();
-  t = 数据表{};
-  r.适用数值计算(&t);
   t.n = r.技能数;
+  for (int p = 0; p < t.n; ++p) t.行[p] = 数据行{};
+  r.适用数值计算(&t);
   // Passive rows are as step 2 of 适用数值计算 left them; active ones scale on 适用数值 now.
   for (int p = 0; p < r.技能数; ++p) {
     const 技能定义& d = r.定义(p);

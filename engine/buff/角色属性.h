@@ -42,8 +42,9 @@ int 护石序号(std::string_view text);  // -1 for an unknown text
 struct 装备目录_buff;
 
 // Per skill position the row of 结算统计 (eight zeros for a skill that does not take part).
+// Only the first n rows are meaningful: an evaluation clears just the rows of its skills.
 struct 数据表 {
-  std::array<数据行, 最大技能数> 行{};
+  std::array<数据行, 最大技能数> 行;
   int n = 0;
 };
 
