@@ -40,6 +40,7 @@
 #include "search/结果行.h"
 #include "search/计算.h"
 #include "settings/计算设置模型.h"
+#include "下拉框.h"
 
 namespace ostwyn::gui {
 
@@ -85,21 +86,6 @@ inline constexpr const char* 当前标签页样式 =
     "QToolButton{font-size:13px;color:white;background-color:rgba(200,30,30,0.8)} "
     "QToolButton:hover{background-color:rgba(235,0,0,0.8)}";
 
-// The drop-down list of the calculator windows.
-// Texts wider than the box are elided with "…" and shown whole in its tooltip and its list.
-class MyQComboBox : public QComboBox {
- public:
-  explicit MyQComboBox(QWidget* parent = nullptr);
-  void showPopup() override;
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-
- private:
-  void 更新提示();
-};
-
 class 计算窗口 : public QWidget {
  public:
   ~计算窗口() override;
@@ -108,9 +94,6 @@ class 计算窗口 : public QWidget {
   virtual void 窗口属性输入() {}
   // Builds the window: 载入资源, 构建框架, the pages, 装入页面.
   virtual void 界面() = 0;
-  // Collects the controls into `r` (a fresh copy of 初始属性). Returns the boxes to show.
-  virtual std::vector<消息> 输入属性(角色属性& r, int x = 0) = 0;
-
   void click_window(int page);
   void 关闭窗口() { close(); }
 
@@ -145,6 +128,11 @@ class 计算窗口 : public QWidget {
   bool 计算中() const { return 计算句柄_ != nullptr; }
 
   // --- job data (窗口属性输入) ---
+  // What the shared parts read of any job, damage or support: its name, skill names (list
+  // order) and weapon types.
+  std::string 职业名称;
+  std::vector<std::string> 技能名称, 武器选项;
+  // The damage job (nullptr in a support window) and the catalogue index the grids walk.
   const 职业定义* job = nullptr;
   const 装备目录* cat = nullptr;
   角色属性 初始属性, 角色属性A, 角色属性B;
@@ -214,6 +202,9 @@ class 计算窗口 : public QWidget {
   // 职业已绑定 for the window kind's own job data.
   void 绑定职业(const char* 职业名称);
   void 绑定职业(const 职业定义& job);
+  // The names any window kind binds (a support window calls it with its own job's).
+  void 绑定名称(std::string 职业名称, std::vector<std::string> 技能名称,
+                std::vector<std::string> 武器选项);
   virtual void 职业已绑定() {}
   // Runs the construction sequence; the job class's constructor ends with it.
   void 构造();
