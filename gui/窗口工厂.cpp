@@ -2,9 +2,9 @@
 
 #include "jobs/黑暗武士.h"
 #include "model/职业.h"
-#include "计算窗口.h"
 #include "职业窗口.h"
 #include "角色窗口.h"
+#include "计算窗口.h"
 
 namespace ostwyn::gui {
 namespace {

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "calc_notifier.h"
+#include "model/装备函数.h"
 #include "model/角色属性.h"
 #include "search/结果行.h"
 #include "search/计算.h"
@@ -268,6 +269,23 @@ class 计算窗口 : public QWidget {
   // A new detail window (fixed 788 × 564, its background), listed as the newest; at most ten
   // are kept, the oldest dropped. The caller fills and shows it.
   QWidget* 新详细窗口(const QString& 标题);
+  // One slot of a detail window's item panel: the item and what its crafting reads.
+  struct 打造信息 {
+    int item = -1;  // catalogue position, -1: empty slot
+    QString 名称;
+    bool 智慧产物套装 = false;  // 所属套装 "智慧产物": orange 改造 label, no crafting lines
+    bool 无打造说明 = false;
+    int 等级 = 100;
+    Quality 品质 = Quality::史诗;
+    int 武器类型 = -1;
+    int 强化 = 0, 改造 = 0;
+    bool 增幅 = false;
+  };
+  // The item panel of a detail window: icons with their crafting tooltips (the amplification
+  // line names `增幅属性`, e.g. "异次元智力 + "), the wildcard shaded, the crafting figures and the
+  // forge level on top.
+  void 构建装备面板(QWidget* win, const std::array<打造信息, 部位数>& 格, int 百变怪, int 锻造,
+                    const QString& 增幅属性);
 
  private:
   void 设置计算按钮(bool enabled);

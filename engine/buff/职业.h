@@ -40,6 +40,7 @@ struct 职业定义 {
   int 防具类型序号 = -1;
   std::vector<std::string> 防具精通属性;
   int 一觉序号 = 0;
+  int 三觉序号 = -1;                    // the third awakening's position; -1: the job has none
   double 智力 = 0, 体力 = 0, 精神 = 0;  // base values of the coefficient stats
   职业操作 操作;
   默认设置 默认;
