@@ -3,8 +3,8 @@
 // needs no engine header.
 #include <QComboBox>
 
-namespace ostwyn::gui {
-
+// Outside any namespace: style sheets select a class by its meta-object name, which would
+// otherwise carry the namespace.
 // The drop-down list of the calculator windows.
 // Texts wider than the box are elided with "…" and shown whole in its tooltip and its list.
 // With its own meta-object, so that style sheets may select it by its own name ("MyQComboBox{…}")
@@ -24,4 +24,6 @@ class MyQComboBox : public QComboBox {
   void 更新提示();
 };
 
+namespace ostwyn::gui {
+using ::MyQComboBox;
 }  // namespace ostwyn::gui

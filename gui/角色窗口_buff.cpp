@@ -140,9 +140,10 @@ void 角色窗口_buff::页2() {
 
   const auto talismans = 设置::护石项_buff();
   控件::标签(p, "护石(第一栏/上)：", 430, 15, 130, 20, 标签样式, Qt::AlignLeft | Qt::AlignVCenter);
-  护石第一栏 = 控件::下拉框(p, talismans, 430, 41, 130, 18);
+  // 160 wide (not 130): "buff力智增加量+6%" is read whole.
+  护石第一栏 = 控件::下拉框(p, talismans, 430, 41, 160, 18);
   控件::标签(p, "护石(第二栏/下)：", 600, 15, 130, 20, 标签样式, Qt::AlignLeft | Qt::AlignVCenter);
-  护石第二栏 = 控件::下拉框(p, talismans, 600, 41, 130, 18);
+  护石第二栏 = 控件::下拉框(p, talismans, 600, 41, 160, 18);
 
   for (int i = 0; i < 设置::辟邪玉行数; ++i) {
     辟邪玉选择[i] = 控件::下拉框(p, 设置::辟邪玉项_buff(), 430, 80 + 25 * i, 200, 20);

@@ -16,13 +16,9 @@
 #include "消息框.h"
 #include "计算窗口_控件.h"
 
-namespace ostwyn::gui {
-
-using 控件::q;
-
 MyQComboBox::MyQComboBox(QWidget* parent) : QComboBox(parent) {
   setView(new QListView(this));
-  setStyleSheet(下拉框样式);
+  setStyleSheet(ostwyn::gui::下拉框样式);
   connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
           [this](int) { 更新提示(); });
 }
@@ -60,6 +56,10 @@ void MyQComboBox::paintEvent(QPaintEvent*) {
   opt.currentText = opt.fontMetrics.elidedText(opt.currentText, Qt::ElideRight, text.width());
   painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
+
+namespace ostwyn::gui {
+
+using 控件::q;
 
 QString 控件::装备提示(const 装备& e, bool with_slot) {
   QString t = q(e.名称) + "\n" + q(e.类型);

@@ -176,7 +176,11 @@ QWidget* 计算窗口::新详细窗口(const QString& 标题) {
   win->setFixedSize(788, 564);
   win->setWindowTitle(标题);
   win->setWindowIcon(icon);
-  QLabel* bg = 控件::标签(win, "", 0, 0, 788, 564, nullptr, Qt::AlignLeft | Qt::AlignTop);
+  // Without the job's picture the white figures would sit on white: a dark ground then.
+  QLabel* bg =
+      控件::标签(win, "", 0, 0, 788, 564,
+                 输出背景图片.isNull() ? "QLabel{background-color:rgba(50,50,50,1)}" : nullptr,
+                 Qt::AlignLeft | Qt::AlignTop);
   bg->setPixmap(输出背景图片);
   输出窗口列表.push_back(std::move(w));
   return win;
