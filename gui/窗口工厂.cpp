@@ -1,10 +1,12 @@
 #include "窗口工厂.h"
 
+#include "buff/职业.h"
 #include "jobs/黑暗武士.h"
 #include "model/职业.h"
-#include "计算窗口.h"
 #include "职业窗口.h"
 #include "角色窗口.h"
+#include "角色窗口_buff.h"
+#include "计算窗口.h"
 
 namespace ostwyn::gui {
 namespace {
@@ -21,12 +23,17 @@ std::vector<std::unique_ptr<QWidget>>& windows() {
 
 std::map<std::string, 窗口构造>& 窗口类表() {
   // One entry per calculator-window class, keyed by the class name of the registry: every
-  // defined job opens the window its declaration describes; a job with a window class of its
-  // own (gui/jobs/) is listed in 专用窗口 and replaces that entry.
+  // defined job opens the window its declaration describes (support jobs the support window); a job
+  // with a window class of its own (gui/jobs/) is listed in 专用窗口 and replaces that entry.
   static std::map<std::string, 窗口构造> table = [] {
     std::map<std::string, 窗口构造> t;
     for (const std::string& name : 已定义职业())
       t[name] = [name]() -> std::unique_ptr<QWidget> { return std::make_unique<职业窗口>(name); };
+    // Support jobs open the support window.
+    for (const std::string& name : buff::已定义职业())
+      t[name] = [name]() -> std::unique_ptr<QWidget> {
+        return std::make_unique<辅助职业窗口>(name);
+      };
     for (auto& [name, make] : 专用窗口()) t[name] = make;
     return t;
   }();

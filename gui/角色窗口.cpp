@@ -220,8 +220,6 @@ void 角色窗口::准备计算(计算输入& in) {
   return {"当前模板配装排行（点击伤害数字查看详情）", 1230, QRect(0, 0, 620, 1230), true};
 }
 
-QString 角色窗口::排行按钮文字(double value, double top) const {
-  return 排行按钮文本(value, top);
-}
+QString 角色窗口::排行按钮文字(double value, double top) const { return 排行按钮文本(value, top); }
 
 }  // namespace ostwyn::gui

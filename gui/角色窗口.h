@@ -25,7 +25,7 @@ class 角色窗口 : public 计算窗口 {
   void 界面() override;
   // Collects the controls into `r` (a fresh copy of 初始属性): the shared collection of the
   // engine, then the job's inputs in overrides. Returns the boxes to show.
-  std::vector<设置::消息> 输入属性(角色属性& r, int x = 0) override;
+  virtual std::vector<设置::消息> 输入属性(角色属性& r, int x = 0);
 
   // --- settings ---
   设置::计算设置模型& 共同模型() override { return 模型; }

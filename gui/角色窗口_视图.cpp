@@ -22,14 +22,9 @@ using 控件::q;
 
 namespace {
 
-constexpr int dx[部位数] = {32, 0, 0, 32, 0, 187, 219, 219, 187, 187, 219, 32};
-constexpr int dy[部位数] = {0, 0, 32, 32, 64, 0, 0, 32, 64, 32, 64, 64};
 constexpr const char* kWhite = "QLabel{font-size:12px;color:rgb(255,255,255)}";
-constexpr const char* kShade = "QLabel{background-color:rgba(0,0,0,0.5)}";
 
 QString whole(double v) { return QString::number(static_cast<long long>(v)); }
-// A table figure: whole numbers without decimals, others as they are.
-QString figure(double v) { return QString::number(v, 'g', 12); }
 
 QString targets_text(const 角色属性& r, const 技能定义& d, const 技能状态& s, int k) {
   if (k == 0 && s.关联覆盖 >= 0) return q(r.定义(s.关联覆盖).名称);
@@ -194,87 +189,25 @@ void 角色窗口::输出界面(int index) {
   total->setObjectName("总伤害");
 
   // Items with their crafting.
-  std::vector<QLabel*> crafting;
   const bool physical = QString(伤害类型名称(B.伤害类型)).contains("物理") ||
                         QString(伤害类型名称(B.伤害类型)).contains("力量");
+  std::array<打造信息, 部位数> 格{};
   for (int s = 0; s < 部位数; ++s) {
     const int item = row.装备[s];
     if (item < 0) continue;
     const 装备& e = cat->装备列表[item];
-    QLabel* l = 控件::标签(win, "", 10 + dx[s], 31 + dy[s], 26, 26, nullptr);
-    l->setObjectName(QStringLiteral("装备_%1").arg(s));
-    if (QMovie* mv = 装备动画(item)) {
-      l->setMovie(mv);
-      l->setScaledContents(true);
-      mv->start();
-    }
-    QString craft;
-    const int lv = B.强化等级[s];
-    if (!e.智慧产物 && e.所属套装 != "智慧产物") {
-      try {
-        const QString head = "<font color=\"#00A2E8\">+" + QString::number(lv) + " 强化: ";
-        if (lv != 0 && s == 8)
-          craft = head + "三攻 + " + figure(耳环计算(e.等级, e.品质, lv)) + "</font>";
-        if (lv != 0 && (s == 9 || s == 10))
-          craft = head + "四维 + " + figure(左右计算(e.等级, e.品质, lv)) + "</font>";
-        if (lv != 0 && s == 11)
-          craft = head + "物理攻击力 + " + figure(武器计算(e.等级, e.品质, lv, e.武器类型, true)) +
-                  "</font><br>" + head + "魔法攻击力 + " +
-                  figure(武器计算(e.等级, e.品质, lv, e.武器类型, false)) + "</font>";
-        if (B.武器锻造等级 != 0 && s == 11)
-          craft += "<br><font color=\"#00A2E8\">+" + QString::number(B.武器锻造等级) +
-                   "   锻造: 独立攻击力 + " + figure(锻造计算(e.等级, e.品质, B.武器锻造等级)) +
-                   "</font>";
-        if (B.是否增幅[s] == 1) {
-          if (!craft.isEmpty()) craft += "<br>";
-          craft += "<font color=\"#FF00FF\">+" + QString::number(lv) +
-                   " 增幅: " + (physical ? "异次元力量 + " : "异次元智力 + ") +
-                   figure(增幅计算(e.等级, e.品质, lv)) + "</font>";
-        }
-      } catch (const std::exception&) {
-        // A quality without a table entry: the tooltip shows the name alone.
-      }
-    }
-    const QString tip = "<b>" + q(e.名称).leftJustified(12, ' ') +
-                        (craft.isEmpty() ? QString() : "<br>" + craft) + "</b>";
-    if (row.百变怪 == item) {
-      QLabel* shade = 控件::标签(win, "", 10 + dx[s], 31 + dy[s], 26, 26, kShade);
-      shade->setObjectName(QStringLiteral("百变怪遮罩_%1").arg(s));
-      shade->setToolTip(tip);
-    } else {
-      l->setToolTip(tip);
-    }
-    QLabel* plus = nullptr;
-    if (e.所属套装 == "智慧产物") {
-      plus = 控件::标签(win, "+" + QString::number(B.改造等级[s]), 23 + dx[s], 23 + dy[s], 28, 14,
-                        "QLabel{color:rgb(249,141,62);font-size:12px;font-weight:Bold;}",
-                        Qt::AlignLeft | Qt::AlignVCenter);
-    } else {
-      plus = 控件::标签(win, "+" + QString::number(lv), 23 + dx[s], 23 + dy[s], 28, 14,
-                        B.是否增幅[s] == 1
-                            ? "QLabel{color:rgb(228,88,169);font-size:12px;font-weight:Bold}"
-                            : "QLabel{color:rgb(25,199,234);font-size:12px;font-weight:Bold}",
-                        Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    plus->setObjectName(QStringLiteral("打造_%1").arg(s));
-    crafting.push_back(plus);
-    if (s == 11 && e.所属套装 != "智慧产物" && B.武器锻造等级 != 0) {
-      QLabel* forge = 控件::标签(win, "+" + QString::number(B.武器锻造等级), 55, 115, 28, 14,
-                                 "QLabel{color:rgb(232,104,24);font-size:12px;font-weight:Bold}",
-                                 Qt::AlignLeft | Qt::AlignVCenter);
-      forge->setObjectName("锻造");
-      crafting.push_back(forge);
-    }
+    格[s] = {item,
+             q(e.名称),
+             e.所属套装 == "智慧产物",
+             e.智慧产物,
+             e.等级,
+             e.品质,
+             e.武器类型,
+             B.强化等级[s],
+             B.改造等级[s],
+             B.是否增幅[s] == 1};
   }
-  // The crafting figures lie over the neighbouring icons, so they go on top of every icon, and
-  // stay inside the item panel (its frame ends at x = 266).
-  for (QLabel* l : crafting) {
-    l->ensurePolished();
-    const int w = l->fontMetrics().horizontalAdvance(l->text()) + 2;
-    l->resize(std::max(w, 14), l->height());
-    if (l->x() + l->width() > 265) l->move(265 - l->width(), l->y());
-    l->raise();
-  }
+  构建装备面板(win, 格, row.百变怪, B.武器锻造等级, physical ? "异次元力量 + " : "异次元智力 + ");
 
   win->show();
 }

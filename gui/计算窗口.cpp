@@ -16,13 +16,9 @@
 #include "消息框.h"
 #include "计算窗口_控件.h"
 
-namespace ostwyn::gui {
-
-using 控件::q;
-
 MyQComboBox::MyQComboBox(QWidget* parent) : QComboBox(parent) {
   setView(new QListView(this));
-  setStyleSheet(下拉框样式);
+  setStyleSheet(ostwyn::gui::下拉框样式);
   connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
           [this](int) { 更新提示(); });
 }
@@ -61,6 +57,10 @@ void MyQComboBox::paintEvent(QPaintEvent*) {
   painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
 
+namespace ostwyn::gui {
+
+using 控件::q;
+
 QString 控件::装备提示(const 装备& e, bool with_slot) {
   QString t = q(e.名称) + "\n" + q(e.类型);
   if (with_slot) t += "-" + QString(部位列表[e.部位]);
@@ -91,9 +91,9 @@ void 安装截图钩子();
   排行窗口列表.clear();
 }
 
-void 计算窗口::绑定职业(const char* 职业名称) {
-  const 职业定义* found = 查找职业(职业名称);
-  if (found == nullptr) throw std::runtime_error(std::string("没有职业定义: ") + 职业名称);
+void 计算窗口::绑定职业(const char* name) {
+  const 职业定义* found = 查找职业(name);
+  if (found == nullptr) throw std::runtime_error(std::string("没有职业定义: ") + name);
   绑定职业(*found);
 }
 
@@ -107,14 +107,24 @@ void 计算窗口::绑定职业(const 职业定义& definition) {
   二觉序号 = job->二觉序号;
   三觉序号 = job->三觉序号;
   护石选项 = job->护石选项;
+  std::vector<std::string> skills;
+  for (const auto& d : job->技能列表) skills.push_back(d.名称);
+  绑定名称(job->职业名称, std::move(skills), job->武器选项);
   职业已绑定();
 }
 
-std::string 计算窗口::职业目录() const { return 设置::职业目录(".", job->职业名称).string(); }
+void 计算窗口::绑定名称(std::string name, std::vector<std::string> skills,
+                        std::vector<std::string> weapons) {
+  职业名称 = std::move(name);
+  技能名称 = std::move(skills);
+  武器选项 = std::move(weapons);
+}
+
+std::string 计算窗口::职业目录() const { return 设置::职业目录(".", 职业名称).string(); }
 
 void 计算窗口::构造() {
   窗口属性输入();
-  if (job == nullptr) throw std::runtime_error("窗口未绑定职业");
+  if (职业名称.empty() || cat == nullptr) throw std::runtime_error("窗口未绑定职业");
   初始化模型();
   界面();
   const std::filesystem::path dir = 职业目录();
@@ -128,11 +138,11 @@ void 计算窗口::构造() {
 }
 
 void 计算窗口::载入资源() {
-  const QString base = "./ResourceFiles/" + q(job->职业名称);
+  const QString base = "./ResourceFiles/" + q(职业名称);
   icon = QIcon(base + "/技能/BUFF.png");
   主背景图片 = QPixmap(base + "/bg.jpg");
   输出背景图片 = QPixmap(base + "/输出背景.png");
-  for (const auto& d : job->技能列表) 技能图片.emplace_back(base + "/技能/" + q(d.名称) + ".png");
+  for (const auto& n : 技能名称) 技能图片.emplace_back(base + "/技能/" + q(n) + ".png");
   const int n_items = static_cast<int>(cat->装备列表.size());
   for (int i = 0; i < n_items; ++i) {
     装备图片.push_back(
@@ -267,7 +277,7 @@ void 计算窗口::控件写入模型() {
   m.百变怪选项 = 百变怪选项 && 百变怪选项->isChecked();
   m.计算模式选择 = idx(计算模式选择);
 
-  const int n = static_cast<int>(job->技能列表.size());
+  const int n = static_cast<int>(技能名称.size());
   m.等级调整.resize(n);
   m.次数输入.resize(n);
   for (int k = 0; k < n; ++k) {
@@ -315,7 +325,7 @@ void 计算窗口::模型写入控件() {
   set_check(百变怪选项, m.百变怪选项);
   set_idx(计算模式选择, m.计算模式选择);
 
-  const int n = static_cast<int>(job->技能列表.size());
+  const int n = static_cast<int>(技能名称.size());
   auto at = [](const std::vector<int>& v, int k) {
     return k < static_cast<int>(v.size()) ? v[k] : -1;
   };

@@ -36,10 +36,12 @@
 #include <vector>
 
 #include "calc_notifier.h"
+#include "model/装备函数.h"
 #include "model/角色属性.h"
 #include "search/结果行.h"
 #include "search/计算.h"
 #include "settings/计算设置模型.h"
+#include "下拉框.h"
 
 namespace ostwyn::gui {
 
@@ -85,21 +87,6 @@ inline constexpr const char* 当前标签页样式 =
     "QToolButton{font-size:13px;color:white;background-color:rgba(200,30,30,0.8)} "
     "QToolButton:hover{background-color:rgba(235,0,0,0.8)}";
 
-// The drop-down list of the calculator windows.
-// Texts wider than the box are elided with "…" and shown whole in its tooltip and its list.
-class MyQComboBox : public QComboBox {
- public:
-  explicit MyQComboBox(QWidget* parent = nullptr);
-  void showPopup() override;
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-
- private:
-  void 更新提示();
-};
-
 class 计算窗口 : public QWidget {
  public:
   ~计算窗口() override;
@@ -108,9 +95,6 @@ class 计算窗口 : public QWidget {
   virtual void 窗口属性输入() {}
   // Builds the window: 载入资源, 构建框架, the pages, 装入页面.
   virtual void 界面() = 0;
-  // Collects the controls into `r` (a fresh copy of 初始属性). Returns the boxes to show.
-  virtual std::vector<消息> 输入属性(角色属性& r, int x = 0) = 0;
-
   void click_window(int page);
   void 关闭窗口() { close(); }
 
@@ -145,6 +129,11 @@ class 计算窗口 : public QWidget {
   bool 计算中() const { return 计算句柄_ != nullptr; }
 
   // --- job data (窗口属性输入) ---
+  // What the shared parts read of any job, damage or support: its name, skill names (list
+  // order) and weapon types.
+  std::string 职业名称;
+  std::vector<std::string> 技能名称, 武器选项;
+  // The damage job (nullptr in a support window) and the catalogue index the grids walk.
   const 职业定义* job = nullptr;
   const 装备目录* cat = nullptr;
   角色属性 初始属性, 角色属性A, 角色属性B;
@@ -214,6 +203,9 @@ class 计算窗口 : public QWidget {
   // 职业已绑定 for the window kind's own job data.
   void 绑定职业(const char* 职业名称);
   void 绑定职业(const 职业定义& job);
+  // The names any window kind binds (a support window calls it with its own job's).
+  void 绑定名称(std::string 职业名称, std::vector<std::string> 技能名称,
+                std::vector<std::string> 武器选项);
   virtual void 职业已绑定() {}
   // Runs the construction sequence; the job class's constructor ends with it.
   void 构造();
@@ -277,6 +269,23 @@ class 计算窗口 : public QWidget {
   // A new detail window (fixed 788 × 564, its background), listed as the newest; at most ten
   // are kept, the oldest dropped. The caller fills and shows it.
   QWidget* 新详细窗口(const QString& 标题);
+  // One slot of a detail window's item panel: the item and what its crafting reads.
+  struct 打造信息 {
+    int item = -1;  // catalogue position, -1: empty slot
+    QString 名称;
+    bool 智慧产物套装 = false;  // 所属套装 "智慧产物": orange 改造 label, no crafting lines
+    bool 无打造说明 = false;
+    int 等级 = 100;
+    Quality 品质 = Quality::史诗;
+    int 武器类型 = -1;
+    int 强化 = 0, 改造 = 0;
+    bool 增幅 = false;
+  };
+  // The item panel of a detail window: icons with their crafting tooltips (the amplification
+  // line names `增幅属性`, e.g. "异次元智力 + "), the wildcard shaded, the crafting figures and the
+  // forge level on top.
+  void 构建装备面板(QWidget* win, const std::array<打造信息, 部位数>& 格, int 百变怪, int 锻造,
+                    const QString& 增幅属性);
 
  private:
   void 设置计算按钮(bool enabled);

@@ -9,6 +9,7 @@
 
 #include "catalogue/装备.h"
 #include "common/logging.h"
+#include "model/装备函数.h"
 #include "search/producer_consumer.h"
 #include "settings/控件联动.h"
 #include "消息框.h"
@@ -175,10 +176,101 @@ QWidget* 计算窗口::新详细窗口(const QString& 标题) {
   win->setFixedSize(788, 564);
   win->setWindowTitle(标题);
   win->setWindowIcon(icon);
-  QLabel* bg = 控件::标签(win, "", 0, 0, 788, 564, nullptr, Qt::AlignLeft | Qt::AlignTop);
+  // Without the job's picture the white figures would sit on white: a dark ground then.
+  QLabel* bg =
+      控件::标签(win, "", 0, 0, 788, 564,
+                 输出背景图片.isNull() ? "QLabel{background-color:rgba(50,50,50,1)}" : nullptr,
+                 Qt::AlignLeft | Qt::AlignTop);
   bg->setPixmap(输出背景图片);
   输出窗口列表.push_back(std::move(w));
   return win;
+}
+
+namespace {
+constexpr int dx[部位数] = {32, 0, 0, 32, 0, 187, 219, 219, 187, 187, 219, 32};
+constexpr int dy[部位数] = {0, 0, 32, 32, 64, 0, 0, 32, 64, 32, 64, 64};
+// A crafting figure: whole numbers without decimals, others as they are.
+QString figure(double v) { return QString::number(v, 'g', 12); }
+}  // namespace
+
+void 计算窗口::构建装备面板(QWidget* win, const std::array<打造信息, 部位数>& 格, int 百变怪,
+                            int 锻造, const QString& 增幅属性) {
+  std::vector<QLabel*> crafting;
+  for (int s = 0; s < 部位数; ++s) {
+    const 打造信息& e = 格[s];
+    if (e.item < 0) continue;
+    QLabel* l = 控件::标签(win, "", 10 + dx[s], 31 + dy[s], 26, 26, nullptr);
+    l->setObjectName(QStringLiteral("装备_%1").arg(s));
+    if (QMovie* mv = 装备动画(e.item)) {
+      l->setMovie(mv);
+      l->setScaledContents(true);
+      mv->start();
+    }
+    QString craft;
+    const int lv = e.强化;
+    if (!e.无打造说明 && !e.智慧产物套装) {
+      try {
+        const QString head = "<font color=\"#00A2E8\">+" + QString::number(lv) + " 强化: ";
+        if (lv != 0 && s == 8)
+          craft = head + "三攻 + " + figure(耳环计算(e.等级, e.品质, lv)) + "</font>";
+        if (lv != 0 && (s == 9 || s == 10))
+          craft = head + "四维 + " + figure(左右计算(e.等级, e.品质, lv)) + "</font>";
+        if (lv != 0 && s == 11)
+          craft = head + "物理攻击力 + " + figure(武器计算(e.等级, e.品质, lv, e.武器类型, true)) +
+                  "</font><br>" + head + "魔法攻击力 + " +
+                  figure(武器计算(e.等级, e.品质, lv, e.武器类型, false)) + "</font>";
+        if (锻造 != 0 && s == 11)
+          craft += "<br><font color=\"#00A2E8\">+" + QString::number(锻造) +
+                   "   锻造: 独立攻击力 + " + figure(锻造计算(e.等级, e.品质, 锻造)) + "</font>";
+        if (e.增幅) {
+          if (!craft.isEmpty()) craft += "<br>";
+          craft += "<font color=\"#FF00FF\">+" + QString::number(lv) + " 增幅: " + 增幅属性 +
+                   figure(增幅计算(e.等级, e.品质, lv)) + "</font>";
+        }
+      } catch (const std::exception&) {
+        // A quality without a table entry: the tooltip shows the name alone.
+      }
+    }
+    const QString tip = "<b>" + e.名称.leftJustified(12, ' ') +
+                        (craft.isEmpty() ? QString() : "<br>" + craft) + "</b>";
+    if (百变怪 == e.item) {
+      QLabel* shade = 控件::标签(win, "", 10 + dx[s], 31 + dy[s], 26, 26,
+                                 "QLabel{background-color:rgba(0,0,0,0.5)}");
+      shade->setObjectName(QStringLiteral("百变怪遮罩_%1").arg(s));
+      shade->setToolTip(tip);
+    } else {
+      l->setToolTip(tip);
+    }
+    QLabel* plus = nullptr;
+    if (e.智慧产物套装) {
+      plus = 控件::标签(win, "+" + QString::number(e.改造), 23 + dx[s], 23 + dy[s], 28, 14,
+                        "QLabel{color:rgb(249,141,62);font-size:12px;font-weight:Bold;}",
+                        Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+      plus = 控件::标签(win, "+" + QString::number(lv), 23 + dx[s], 23 + dy[s], 28, 14,
+                        e.增幅 ? "QLabel{color:rgb(228,88,169);font-size:12px;font-weight:Bold}"
+                               : "QLabel{color:rgb(25,199,234);font-size:12px;font-weight:Bold}",
+                        Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    plus->setObjectName(QStringLiteral("打造_%1").arg(s));
+    crafting.push_back(plus);
+    if (s == 11 && !e.智慧产物套装 && 锻造 != 0) {
+      QLabel* forge = 控件::标签(win, "+" + QString::number(锻造), 55, 115, 28, 14,
+                                 "QLabel{color:rgb(232,104,24);font-size:12px;font-weight:Bold}",
+                                 Qt::AlignLeft | Qt::AlignVCenter);
+      forge->setObjectName("锻造");
+      crafting.push_back(forge);
+    }
+  }
+  // The crafting figures lie over the neighbouring icons, so they go on top of every icon, and
+  // stay inside the item panel (its frame ends at x = 266).
+  for (QLabel* l : crafting) {
+    l->ensurePolished();
+    const int w = l->fontMetrics().horizontalAdvance(l->text()) + 2;
+    l->resize(std::max(w, 14), l->height());
+    if (l->x() + l->width() > 265) l->move(265 - l->width(), l->y());
+    l->raise();
+  }
 }
 
 }  // namespace ostwyn::gui

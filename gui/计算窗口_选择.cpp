@@ -86,8 +86,7 @@ void 计算窗口::构建选择区(QWidget* p) {
   for (int i = 0; i < n_items; ++i) {
     const 装备& e = items[i];
     if (e.部位 != 11 || e.模式 != 0) continue;
-    if (std::find(job->武器选项.begin(), job->武器选项.end(), e.类型) == job->武器选项.end())
-      continue;
+    if (std::find(武器选项.begin(), 武器选项.end(), e.类型) == 武器选项.end()) continue;
     icon_with_mask(i, 657 + 55 * (w % 5), 30 + 32 * (9 + w / 5), 控件::装备提示(e, false));
     ++w;
   }
@@ -218,13 +217,13 @@ void 计算窗口::装备图标点击事件(int item, int sign, int x) {
 }
 
 void 计算窗口::套装按钮点击事件(const std::string& name) {
-  设置::套装按钮点击事件(共同模型(), *job, *cat, name);
+  设置::套装按钮点击事件(共同模型(), 武器选项, *cat, name);
   刷新遮罩();
   刷新模式文本();
 }
 
 void 计算窗口::批量选择(int value) {
-  设置::批量选择(共同模型(), *job, *cat, value);
+  设置::批量选择(共同模型(), 武器选项, *cat, value);
   刷新遮罩();
   刷新模式文本();
 }

@@ -143,8 +143,7 @@ void 选择窗口::职业版本判断(const 职业信息& 职业) {
       打开窗口(职业.类名);
       return;
     }
-    QMessageBox box(QMessageBox::NoIcon, "提示", "请选择要打开的版本", QMessageBox::NoButton,
-                    this);
+    QMessageBox box(QMessageBox::NoIcon, "提示", "请选择要打开的版本", QMessageBox::NoButton, this);
     box.setWindowIcon(icon);
     std::map<QMessageBox::StandardButton, std::string> opens;
     if (q(职业.类名).contains("神思者")) {

@@ -11,8 +11,8 @@ namespace {
 
 constexpr int 武器部位 = 11;
 
-bool 是武器类型(const 职业定义& job, const std::string& t) {
-  return std::find(job.武器选项.begin(), job.武器选项.end(), t) != job.武器选项.end();
+bool 是武器类型(const std::vector<std::string>& types, const std::string& t) {
+  return std::find(types.begin(), types.end(), t) != types.end();
 }
 
 int 安全(int index, std::size_t count) {
@@ -36,12 +36,17 @@ void 装备图标点击事件(计算设置模型& m, const 装备目录& cat, in
 
 void 套装按钮点击事件(计算设置模型& m, const 职业定义& job, const 装备目录& cat,
                       const std::string& name) {
+  套装按钮点击事件(m, job.武器选项, cat, name);
+}
+
+void 套装按钮点击事件(计算设置模型& m, const std::vector<std::string>& 武器选项,
+                      const 装备目录& cat, const std::string& name) {
   m.装备选择状态.resize(cat.装备列表.size(), 0);
   std::vector<int> group;
   for (int i = 0; i < static_cast<int>(cat.装备列表.size()); ++i) {
     const 装备& e = cat.装备列表[i];
     const bool in =
-        name == "无" ? 是武器类型(job, e.类型) : (e.所属套装 == name && e.部位 != 武器部位);
+        name == "无" ? 是武器类型(武器选项, e.类型) : (e.所属套装 == name && e.部位 != 武器部位);
     if (in) group.push_back(i);
   }
   const bool any =
@@ -50,9 +55,14 @@ void 套装按钮点击事件(计算设置模型& m, const 职业定义& job, co
 }
 
 void 批量选择(计算设置模型& m, const 职业定义& job, const 装备目录& cat, int v) {
+  批量选择(m, job.武器选项, cat, v);
+}
+
+void 批量选择(计算设置模型& m, const std::vector<std::string>& 武器选项, const 装备目录& cat,
+              int v) {
   for (int i = 0; i < static_cast<int>(cat.装备列表.size()); ++i) {
     const 装备& e = cat.装备列表[i];
-    if (e.部位 != 武器部位 || 是武器类型(job, e.类型)) 装备图标点击事件(m, cat, i, v);
+    if (e.部位 != 武器部位 || 是武器类型(武器选项, e.类型)) 装备图标点击事件(m, cat, i, v);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "settings/设置文件.h"
 #include "settings/设置模型.h"
@@ -25,8 +26,13 @@ void 装备图标点击事件(计算设置模型& m, const 装备目录& cat, in
 // whole group, otherwise mark it all.
 void 套装按钮点击事件(计算设置模型& m, const 职业定义& job, const 装备目录& cat,
                       const std::string& name);
+// The same for any window kind: `武器选项` are the job's weapon types.
+void 套装按钮点击事件(计算设置模型& m, const std::vector<std::string>& 武器选项,
+                      const 装备目录& cat, const std::string& name);
 // "一键全选" (1) and "一键清空" (0): every non-weapon item and every weapon of the job's types.
 void 批量选择(计算设置模型& m, const 职业定义& job, const 装备目录& cat, int v);
+void 批量选择(计算设置模型& m, const std::vector<std::string>& 武器选项, const 装备目录& cat,
+              int v);
 // "一键10/12/8/5".
 void 批量打造(设置模型& m, const 职业定义& job);
 // The three texts of the mode choice with their combination counts.

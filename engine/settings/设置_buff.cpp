@@ -1,6 +1,7 @@
 // The support window's settings model, item lists and settings files.
 #include "settings/设置_buff.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -156,6 +157,55 @@ bool 可选择_buff(const 职业定义& job, const 装备目录_buff& cat, int i
   for (int c = 0; c < 9; ++c) m.属性设置输入[c].assign(属性行数, "");
   m.属性设置输入[9].assign(修正输入数_buff, "");
   return m;
+}
+
+void 批量打造_buff(设置模型_buff& m) {
+  for (int s = 0; s < 12; ++s) {
+    m.装备打造选项[s] = 1;
+    m.装备打造选项[12 + s] = 10;
+    m.装备打造选项[24 + s] = 5;
+  }
+  m.装备打造选项[36] = 8;
+}
+
+std::array<int, 3> 时装合计_buff(const std::array<int, 8>& pieces) {
+  int 高级 = 0, 节日 = 0, 稀有 = 0, 神器 = 0;
+  for (int k : pieces) {
+    高级 += k == 0;
+    节日 += k == 1;
+    稀有 += k == 2;
+    神器 += k == 3;
+  }
+  稀有 += 神器;
+  int all = 0;
+  if (高级 >= 3) all += 10;
+  if (稀有 >= 3 && 神器 < 3) all += 40;
+  if (神器 >= 3) all += 50;
+  if (高级 >= 8) all += 10;
+  if (节日 >= 8) all += 25;
+  if (稀有 >= 8 && 神器 < 8) all += 40;
+  if (神器 >= 8) all += 50;
+  std::array<int, 3> t{all, all, all};  // 智力, 体力, 精神
+  auto kind = [&](int c) { return std::clamp(pieces[c], 0, 3); };
+  constexpr int head[4] = {45, 45, 55, 65}, belt[4] = {0, 0, 55, 65}, legs[4] = {0, 20, 0, 0};
+  for (int c : {0, 1}) t[0] += head[kind(c)], t[2] += head[kind(c)];  // 头部, 帽子
+  t[1] += belt[kind(5)];                                              // 腰带
+  t[1] += head[kind(7)];                                              // 鞋
+  for (int& v : t) v += legs[kind(6)];                                // 下装
+  return t;
+}
+
+void 时装选项更新_buff(设置模型_buff& m, int c) {
+  if (c == 8)
+    for (int k = 0; k < 8; ++k) m.时装选项[k] = m.时装选项[8];
+  std::array<int, 8> pieces{};
+  for (int k = 0; k < 8; ++k) pieces[k] = m.时装选项[k];
+  const auto t = 时装合计_buff(pieces);
+  if (m.属性设置输入.size() < 6) return;
+  for (int i = 0; i < 3; ++i) {
+    auto& col = m.属性设置输入[3 + i];
+    if (col.size() > 16) col[16] = std::to_string(t[i]);
+  }
 }
 
 // ---- files ----

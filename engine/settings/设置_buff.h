@@ -13,6 +13,7 @@
 
 #include "buff/角色属性.h"
 #include "catalogue/辟邪玉.h"
+#include "settings/计算设置模型.h"
 #include "settings/设置文件.h"
 
 namespace ostwyn::buff {
@@ -24,30 +25,18 @@ namespace ostwyn::设置 {
 inline constexpr int 属性列数_buff = 10;  // nine grids' columns, then the corrections
 inline constexpr int 修正输入数_buff = 7;
 
-struct 设置模型_buff {
-  // --- page 1 ---
-  std::vector<std::uint8_t> 装备选择状态;      // per support catalogue item, 0/1
-  std::array<int, 打造选项数> 装备打造选项{};  // 37: index in 系数类型选择
-  int 称号 = 0, 宠物 = 0;
-  int 线程数选择 = 0;
-  int 计算模式选择 = 0;
-  bool 百变怪选项 = false, 神话排名选项 = false, 切装模式选项 = false;
-  // --- page 2 ---
-  std::vector<int> 等级调整;                               // every skill
-  std::vector<int> 次数输入;                               // every skill: 0 "0", 1 "1"
-  int 护石第一栏 = 0, 护石第二栏 = 0;                      // indexes into buff::护石选项
-  std::array<int, 辟邪玉行数> 辟邪玉选择{}, 辟邪玉数值{};  // 辟邪玉列表_buff
-  std::vector<std::uint8_t> 复选框列表;                    // per 选项设置列表_buff entry
+// The shared fields (marks, crafting, run choices, per-skill choices, talismans, jades, option
+// boxes, grids, costume and mythic choices) are 计算设置模型's, so that the calculator window's
+// shared controls bind to them as they do for the damage window. Item lists differ: 装备选择状态
+// is per support catalogue item, 装备打造选项[37] an index in 系数类型选择, 次数输入 per skill
+// 0 "0" / 1 "1", 护石 indexes into buff::护石选项, jades index 辟邪玉列表_buff, 复选框列表 per
+// 选项设置列表_buff entry, 属性设置输入 nine columns of 17 texts then the seven corrections.
+struct 设置模型_buff : 计算设置模型 {
+  bool 切装模式选项 = false;
   std::array<int, 3> 排行选项{4, 8, 0};  // not stored: every opening starts at 5000 / 2800
   // A job with a third awakening: 1 binds it to the first awakening, 2 to the second. Stored as
   // skill1.ini's third line for such a job only.
   int 觉醒选择状态 = 2;
-  // --- page 3 ---
-  std::vector<std::vector<std::string>> 属性设置输入;  // 9 × 17 texts, then 7 corrections
-  std::array<int, 技能设置行数> 技能设置输入{};
-  std::array<int, 时装选项数> 时装选项{};
-  // --- page 4 ---
-  std::array<int, 神话选项数> 神话属性选项{};
 };
 
 // As the window holds it after construction: first items everywhere, the first option box
@@ -74,6 +63,16 @@ std::vector<std::string> 技能设置项_buff(const buff::职业定义& job, int
 std::vector<std::string> 神话属性项_buff(const buff::装备目录_buff& cat, int combo);
 // Non-weapons, and weapons of the job's types.
 bool 可选择_buff(const buff::职业定义& job, const buff::装备目录_buff& cat, int item);
+
+// --- what the controls do to each other ---
+// "一键增幅10": every slot amplified to 10, every 改造 +5, the forge +8.
+void 批量打造_buff(设置模型_buff& m);
+// Costume totals (智力, 体力, 精神) of the eight pieces (kind per piece: 0 高级, 1 节日, 2 稀有,
+// 3 神器).
+std::array<int, 3> 时装合计_buff(const std::array<int, 8>& pieces);
+// Reaction to costume choice c: c = 8 sets every piece to the set choice; then the totals go into
+// grid 2's row "时装" (columns 智力, 体力, 精神).
+void 时装选项更新_buff(设置模型_buff& m, int c);
 
 // --- files (the support variant of the damage window's set) ---
 载入报告 载入配置(设置模型_buff& m, const buff::职业定义& job, const buff::装备目录_buff& cat,

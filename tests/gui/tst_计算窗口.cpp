@@ -46,7 +46,6 @@ class 四页窗口 : public 计算窗口 {
         页面[3], 150, [](int) { return std::vector<std::string>{"无"}; }, QString());
     装入页面();
   }
-  std::vector<消息> 输入属性(角色属性&, int) override { return {}; }
   设置::计算设置模型& 共同模型() override { return 模型; }
   void 批量打造() override {}
   void 输出界面(int) override { 新详细窗口("详细"); }
