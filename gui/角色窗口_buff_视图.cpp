@@ -21,6 +21,7 @@ using 控件::q;
 namespace {
 
 constexpr const char* kWhite = "QLabel{font-size:12px;color:rgb(255,255,255)}";
+constexpr const char* kWhiteSmall = "QLabel{font-size:10px;color:rgb(255,255,255)}";
 
 QString whole(double v) { return QString::number(static_cast<long long>(v)); }
 // A buff figure: whole numbers as such, others with up to two decimals.
@@ -138,7 +139,10 @@ void 角色窗口_buff::输出界面(int index) {
     for (int c = 0; c < 8; ++c) {
       const double v = t.行[p][c];
       totals[c] += v;
-      QLabel* l = 控件::标签(win, v == 0 ? QString() : figure(v), 370 + 40 * c, top, 50, h, kWhite);
+      // Cells 50 wide sit 40 apart: five-digit figures take a smaller face so that
+      // neighbours keep a gap.
+      QLabel* l = 控件::标签(win, v == 0 ? QString() : figure(v), 370 + 40 * c, top, 50, h,
+                             std::abs(v) >= 10000 ? kWhiteSmall : kWhite);
       l->setObjectName(QStringLiteral("技能_%1_%2").arg(j).arg(c));
     }
   }
