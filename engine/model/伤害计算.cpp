@@ -176,6 +176,33 @@ void 被动倍率计算(角色属性& r) {
   应用待乘();
 }
 
+double 元素强化取值(角色属性& r) {
+  for (double* e : {&r.火属性强化, &r.冰属性强化, &r.光属性强化, &r.暗属性强化})
+    *e = *e + trunc0((*e - 属性门槛) * r.百分比属强);
+  switch (r.攻击属性) {
+    case 0:
+      return std::max({r.火属性强化, r.冰属性强化, r.光属性强化, r.暗属性强化});
+    case 1:
+      return r.火属性强化;
+    case 2:
+      return r.冰属性强化;
+    case 3:
+      return r.光属性强化;
+    case 4:
+      return r.暗属性强化;
+    default:
+      throw 定义错误("职业定义错误：" + r.job->职业名称 + " 的攻击属性 " +
+                     std::to_string(r.攻击属性) + " 不在 0-4 之内");
+  }
+}
+
+double 属性系数(double E) { return 1.05 + 0.0045 * E; }
+
+double 伤害系数(const 角色属性& r, double A) {
+  return (1 + r.伤害增加) * (1 + r.暴击伤害) * (1 + r.最终伤害) * r.技能攻击力 *
+         (1 + r.持续伤害 * (1 - 0.1 * r.持续伤害计算比例)) * (1 + r.附加伤害 + r.属性附加 * A);
+}
+
 void 伤害指数计算(角色属性& r) {
   技能属强加成(r);
   const double R = 1.5 * r.主BUFF * 参考系数;
@@ -194,33 +221,8 @@ void 伤害指数计算(角色属性& r) {
       P = (r.面板智力() / 250 + 1) * (r.独立攻击力 + r.进图独立攻击力) * (1 + r.百分比三攻);
       break;
   }
-  for (double* e : {&r.火属性强化, &r.冰属性强化, &r.光属性强化, &r.暗属性强化})
-    *e = *e + trunc0((*e - 属性门槛) * r.百分比属强);
-  double E = 0;
-  switch (r.攻击属性) {
-    case 0:
-      E = std::max({r.火属性强化, r.冰属性强化, r.光属性强化, r.暗属性强化});
-      break;
-    case 1:
-      E = r.火属性强化;
-      break;
-    case 2:
-      E = r.冰属性强化;
-      break;
-    case 3:
-      E = r.光属性强化;
-      break;
-    case 4:
-      E = r.暗属性强化;
-      break;
-    default:
-      throw 定义错误("职业定义错误：" + r.job->职业名称 + " 的攻击属性 " +
-                     std::to_string(r.攻击属性) + " 不在 0-4 之内");
-  }
-  const double A = 1.05 + 0.0045 * E;
-  const double D = (1 + r.伤害增加) * (1 + r.暴击伤害) * (1 + r.最终伤害) * r.技能攻击力 *
-                   (1 + r.持续伤害 * (1 - 0.1 * r.持续伤害计算比例)) *
-                   (1 + r.附加伤害 + r.属性附加 * A);
+  const double A = 属性系数(元素强化取值(r));
+  const double D = 伤害系数(r, A);
   r.伤害指数 = P * A * D * R / 100;
 }
 

@@ -182,6 +182,12 @@ void 填写技能摘要(角色属性& r);
 namespace 共享 {
 void 被动倍率计算(角色属性& r);
 void 伤害指数计算(角色属性& r);
+// The steps of the damage index that job variants reuse: the percentage element bonus applied
+// to the four elements and the element the attack uses (攻击属性), its factor, and the product
+// of the damage multipliers.
+double 元素强化取值(角色属性& r);
+double 属性系数(double E);
+double 伤害系数(const 角色属性& r, double A);
 double 伤害计算(角色属性& r, int x, std::vector<double>* 明细);
 void CD倍率计算(角色属性& r);
 double 面板力量(const 角色属性& r);

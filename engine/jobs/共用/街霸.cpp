@@ -297,33 +297,8 @@ void 伤害指数计算(角色属性& r) {
   // Hybrid: 面板智力 is already the larger of the two panels.
   const double P =
       (r.面板智力() / 250 + 1) * (r.魔法攻击力 + r.进图魔法攻击力) * (1 + r.百分比三攻);
-  for (double* e : {&r.火属性强化, &r.冰属性强化, &r.光属性强化, &r.暗属性强化})
-    *e = *e + trunc0((*e - 22) * r.百分比属强);
-  double E = 0;
-  switch (r.攻击属性) {
-    case 0:
-      E = std::max({r.火属性强化, r.冰属性强化, r.光属性强化, r.暗属性强化});
-      break;
-    case 1:
-      E = r.火属性强化;
-      break;
-    case 2:
-      E = r.冰属性强化;
-      break;
-    case 3:
-      E = r.光属性强化;
-      break;
-    case 4:
-      E = r.暗属性强化;
-      break;
-    default:
-      throw 定义错误("职业定义错误：" + r.job->职业名称 + " 的攻击属性 " +
-                     std::to_string(r.攻击属性) + " 不在 0-4 之内");
-  }
-  const double A = 1.05 + 0.0045 * E;
-  const double Df = (1 + r.伤害增加) * (1 + r.暴击伤害) * (1 + r.最终伤害) * r.技能攻击力 *
-                    (1 + r.持续伤害 * (1 - 0.1 * r.持续伤害计算比例)) *
-                    (1 + r.附加伤害 + r.属性附加 * A);
+  const double A = 共享::属性系数(共享::元素强化取值(r));
+  const double Df = 共享::伤害系数(r, A);
   r.伤害指数 = P * A * Df * R / 100;
   // The buff input scales the coating of every active skill instead of the index. A buff
   // typed below 0 % would turn the coating into negative damage; it then adds none.
