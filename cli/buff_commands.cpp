@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "buff/评估.h"
+#include "ranking_output.h"
 #include "catalogue/buff/装备_buff.h"
 #include "catalogue/宠物.h"
 #include "catalogue/称号.h"
@@ -218,39 +219,7 @@ int 辅助计算(const 选项& o) {
   auto previous = std::signal(SIGINT, on_sigint_buff);
   计算结果 res = 同步计算(std::move(in), {}, &g_cancel);
   std::signal(SIGINT, previous);
-  for (const auto& e : res.错误) std::cerr << "错误: " << e << "\n";
-  if (res.failed_tasks > 0) std::cerr << "警告: " << res.failed_tasks << " 个任务失败\n";
-  const 装备目录& cat = 目录_buff().索引;
-  if (o.json) {
-    nlohmann::json rows = nlohmann::json::array();
-    for (const auto& row : res.排行数据) {
-      const 行文本 t = 显示(row, cat);
-      rows.push_back({{"value", t.值}, {"装备", t.装备}, {"套装", t.套装}, {"百变怪", t.百变怪}});
-    }
-    nlohmann::json out = {{"rows", rows},
-                          {"candidates", res.candidates},
-                          {"evaluated", res.evaluated},
-                          {"seconds", res.seconds},
-                          {"partial", res.partial},
-                          {"failed_tasks", res.failed_tasks}};
-    std::cout << out.dump(2) << "\n";
-  } else {
-    if (res.排行数据.empty()) std::cout << "无有效组合\n";
-    int rank = 1;
-    for (const auto& row : res.排行数据) {
-      const 行文本 t = 显示(row, cat);
-      std::cout << rank++ << ". " << round_decimals(t.值, 1) << "%  ";
-      for (std::size_t k = 0; k < t.装备.size(); ++k) std::cout << (k ? "," : "") << t.装备[k];
-      std::cout << "  [";
-      for (std::size_t k = 0; k < t.套装.size(); ++k) std::cout << (k ? "," : "") << t.套装[k];
-      std::cout << "]  百变怪:" << t.百变怪 << "\n";
-    }
-    std::cout << "候选 " << res.candidates << "  评估 " << res.evaluated << "  用时 "
-              << format_time(res.seconds) << (res.partial ? "  (已中断)" : "") << "\n";
-  }
-  if (res.partial) return 130;
-  if (res.failed_tasks > 0 || !res.错误.empty()) return 3;
-  return 0;
+  return 输出排行(res, 目录_buff().索引, o.json, true);
 }
 
 int 辅助详情(const 选项& o) {
