@@ -11,6 +11,7 @@
 #include "catalogue/装备.h"
 #include "common/logging.h"
 #include "model/职业.h"
+#include "jobs/职业库.h"
 #include "search/producer_consumer.h"
 #include "search/计算.h"
 #include "settings/设置文件.h"

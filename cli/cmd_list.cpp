@@ -6,6 +6,7 @@
 #include "jobs/registry.h"
 #include "buff/职业.h"
 #include "model/职业.h"
+#include "jobs/职业库.h"
 
 namespace ostwyn::cli {
 namespace {

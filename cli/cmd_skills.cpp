@@ -9,6 +9,7 @@
 #include "buff/职业.h"
 #include "buff_commands.h"
 #include "model/职业.h"
+#include "jobs/职业库.h"
 #include "model/角色属性.h"
 
 namespace ostwyn::cli {

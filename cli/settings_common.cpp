@@ -1,4 +1,5 @@
 #include "settings_common.h"
+#include "jobs/职业库.h"
 
 #include <iostream>
 #include <system_error>

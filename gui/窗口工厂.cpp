@@ -3,6 +3,7 @@
 #include "buff/职业.h"
 #include "jobs/黑暗武士.h"
 #include "model/职业.h"
+#include "jobs/职业库.h"
 #include "职业窗口.h"
 #include "角色窗口.h"
 #include "角色窗口_buff.h"

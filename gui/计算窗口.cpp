@@ -1,4 +1,5 @@
 #include "计算窗口.h"
+#include "jobs/职业库.h"
 
 #include <QCloseEvent>
 #include <QListView>

@@ -2,6 +2,7 @@
 
 #include "common/logging.h"
 #include "model/职业.h"
+#include "jobs/职业库.h"
 
 namespace ostwyn {
 namespace {

@@ -1,6 +1,7 @@
 // The job table: every module of engine/jobs/职业/, listed by the build, so that each job file is
 // kept in the static library and a new job needs no edit elsewhere.
 #include "jobs/职业表.h"
+#include "jobs/职业库.h"
 
 #include <memory>
 

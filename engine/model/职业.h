@@ -239,11 +239,5 @@ struct 职业定义 {
   int 等级序数 = 0;
 };
 
-// All job definitions, built once on first use from the job table (engine/jobs/职业表.cpp: one
-// builder per job file, listed explicitly so that the static library keeps every job).
-// nullptr when no job of that identifier exists.
-const 职业定义* 查找职业(std::string_view 职业名称);
-// Every job identifier of the table, in table order.
-std::vector<std::string> 已定义职业();
 
 }  // namespace ostwyn

@@ -13,6 +13,7 @@
 
 #ifndef Q_MOC_RUN
 #include "catalogue/装备.h"
+#include "jobs/职业库.h"
 #include "职业窗口.h"
 #include "settings/设置文件.h"
 #include "settings/详细计算.h"

@@ -11,6 +11,7 @@
 #include "catalogue/装备.h"
 #include "catalogue/辟邪玉.h"
 #include "model/职业.h"
+#include "jobs/职业库.h"
 #include "search/组合计数.h"
 #include "settings/职业输入.h"
 #include "settings/设置_buff.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "buff/角色属性.h"
+#include "jobs/职业库.h"
 #include "support.h"
 
 namespace ostwyn::buff {

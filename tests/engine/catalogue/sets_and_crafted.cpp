@@ -11,6 +11,7 @@
 #include "catalogue/装备.h"
 #include "model/角色属性.h"
 #include "model/职业.h"
+#include "jobs/职业库.h"
 
 namespace ostwyn {
 namespace {

@@ -13,6 +13,7 @@
 #include "jobs/registry.h"
 #include "model/技能.h"
 #include "model/职业.h"
+#include "jobs/职业库.h"
 #include "model/装备函数.h"
 #include "model/角色属性.h"
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "model/职业.h"
+#include "jobs/职业库.h"
 
 namespace ostwyn {
 namespace {

@@ -12,6 +12,7 @@
 
 #include "catalogue/装备.h"
 #include "model/职业.h"
+#include "jobs/职业库.h"
 #include "model/装备函数.h"
 #include "model/角色属性.h"
 #include "settings/职业输入.h"

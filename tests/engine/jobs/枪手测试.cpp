@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/职业.h"
+#include "jobs/职业库.h"
 #include "model/装备函数.h"
 #include "model/角色属性.h"
 

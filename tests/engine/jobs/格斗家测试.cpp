@@ -14,6 +14,7 @@
 #include "common/rounding.h"
 #include "jobs/共用/街霸.h"
 #include "model/职业.h"
+#include "jobs/职业库.h"
 #include "model/角色属性.h"
 #include "settings/职业输入.h"
 #include "settings/设置模型.h"

@@ -5,6 +5,7 @@
 #include "common/interning.h"
 #include "jobs/职业基础.h"
 #include "model/职业.h"
+#include "jobs/职业库.h"
 #include "model/角色属性.h"
 
 namespace ostwyn::jobs {

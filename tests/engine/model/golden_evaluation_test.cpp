@@ -21,6 +21,7 @@
 #include "catalogue/辟邪玉.h"
 #include "fixture.h"
 #include "model/职业.h"
+#include "jobs/职业库.h"
 #include "model/角色属性.h"
 
 namespace ostwyn {

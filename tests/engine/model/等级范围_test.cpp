@@ -8,6 +8,7 @@
 
 #include "fixture.h"
 #include "model/职业.h"
+#include "jobs/职业库.h"
 #include "model/角色属性.h"
 
 namespace ostwyn {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "jobs/职业库.h"
 #include "settings/自选计算.h"
 #include "settings/设置文件.h"
 #include "settings/详细计算.h"

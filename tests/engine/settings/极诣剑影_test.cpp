@@ -6,6 +6,7 @@
 
 #include "catalogue/装备.h"
 #include "model/职业.h"
+#include "jobs/职业库.h"
 #include "settings/设置文件.h"
 #include "settings/详细计算.h"
 #include "settings/输入收集.h"
