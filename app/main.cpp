@@ -5,8 +5,8 @@
 #include "common/logging.h"
 #include "jobs/registry.h"
 #include "截图.h"
-#include "翻译.h"
 #include "窗口工厂.h"
+#include "翻译.h"
 #include "选择窗口.h"
 
 int main() {

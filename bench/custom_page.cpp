@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "catalogue/装备.h"
-#include "model/职业.h"
 #include "jobs/职业库.h"
+#include "model/职业.h"
 #include "settings/一键修正.h"
 #include "settings/自选计算.h"
 #include "settings/设置文件.h"

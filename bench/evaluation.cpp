@@ -13,8 +13,8 @@
 #include "buff/评估.h"
 #include "catalogue/buff/装备_buff.h"
 #include "catalogue/装备.h"
-#include "model/职业.h"
 #include "jobs/职业库.h"
+#include "model/职业.h"
 #include "model/角色属性.h"
 
 namespace {

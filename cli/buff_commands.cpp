@@ -9,7 +9,6 @@
 #include <system_error>
 
 #include "buff/评估.h"
-#include "ranking_output.h"
 #include "catalogue/buff/装备_buff.h"
 #include "catalogue/宠物.h"
 #include "catalogue/称号.h"
@@ -19,6 +18,7 @@
 #include "common/rounding.h"
 #include "common/text.h"
 #include "model/装备函数.h"
+#include "ranking_output.h"
 #include "search/计算.h"
 #include "settings/设置_buff.h"
 

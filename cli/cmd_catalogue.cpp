@@ -4,12 +4,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "buff_commands.h"
 #include "catalogue/宠物.h"
 #include "catalogue/称号.h"
 #include "catalogue/装备.h"
 #include "catalogue/辟邪玉.h"
 #include "catalogue/选项设置.h"
-#include "buff_commands.h"
 #include "command.h"
 #include "model/装备函数.h"
 
@@ -73,7 +73,8 @@ int run(const std::vector<std::string>& args) {
     out["称号"] = names(称号列表());
     auto& jades = out["辟邪玉"] = nlohmann::ordered_json::array();
     for (const 辟邪玉& j : 辟邪玉列表())
-      jades.push_back({{"名称", j.名称}, {"最小值", j.最小值}, {"最大值", j.最大值}, {"间隔", j.间隔}});
+      jades.push_back(
+          {{"名称", j.名称}, {"最小值", j.最小值}, {"最大值", j.最大值}, {"间隔", j.间隔}});
     out["选项设置"] = names(选项设置列表());
     std::cout << out.dump(2) << "\n";
     return 0;
@@ -103,7 +104,9 @@ int run(const std::vector<std::string>& args) {
   return 0;
 }
 
-const Registrar reg({"catalogue", kUsage, "列出装备目录: 装备、套装、宠物、称号、辟邪玉与选项设置 (--buff: 辅助职业的目录)", run});
+const Registrar reg(
+    {"catalogue", kUsage,
+     "列出装备目录: 装备、套装、宠物、称号、辟邪玉与选项设置 (--buff: 辅助职业的目录)", run});
 
 }  // namespace
 }  // namespace ostwyn::cli

@@ -2,11 +2,11 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "buff/职业.h"
 #include "command.h"
 #include "jobs/registry.h"
-#include "buff/职业.h"
-#include "model/职业.h"
 #include "jobs/职业库.h"
+#include "model/职业.h"
 
 namespace ostwyn::cli {
 namespace {
@@ -53,9 +53,10 @@ int run(const std::vector<std::string>& args) {
   return 0;
 }
 
-const Registrar reg({"list", "list [--json]",
-                     "列出职业注册表: 位置、序号、显示名称和各版本类名（* 为尚未实现）(--json 输出 JSON 数组)",
-                     run});
+const Registrar reg(
+    {"list", "list [--json]",
+     "列出职业注册表: 位置、序号、显示名称和各版本类名（* 为尚未实现）(--json 输出 JSON 数组)",
+     run});
 
 }  // namespace
 }  // namespace ostwyn::cli

@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "command.h"
 #include "buff/职业.h"
 #include "buff_commands.h"
-#include "model/职业.h"
+#include "command.h"
 #include "jobs/职业库.h"
+#include "model/职业.h"
 #include "model/角色属性.h"
 
 namespace ostwyn::cli {

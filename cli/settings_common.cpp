@@ -1,10 +1,10 @@
 #include "settings_common.h"
-#include "jobs/职业库.h"
 
 #include <iostream>
 #include <system_error>
 
 #include "catalogue/装备.h"
+#include "jobs/职业库.h"
 #include "settings/设置文件.h"
 #include "settings/输入收集.h"
 

@@ -18,7 +18,11 @@ std::string 日志文件();
 
 }  // namespace ostwyn::logging
 
-#define OSTWYN_DEBUG(...) SPDLOG_LOGGER_CALL(::ostwyn::logging::日志(), spdlog::level::debug, __VA_ARGS__)
-#define OSTWYN_INFO(...) SPDLOG_LOGGER_CALL(::ostwyn::logging::日志(), spdlog::level::info, __VA_ARGS__)
-#define OSTWYN_WARN(...) SPDLOG_LOGGER_CALL(::ostwyn::logging::日志(), spdlog::level::warn, __VA_ARGS__)
-#define OSTWYN_ERROR(...) SPDLOG_LOGGER_CALL(::ostwyn::logging::日志(), spdlog::level::err, __VA_ARGS__)
+#define OSTWYN_DEBUG(...) \
+  SPDLOG_LOGGER_CALL(::ostwyn::logging::日志(), spdlog::level::debug, __VA_ARGS__)
+#define OSTWYN_INFO(...) \
+  SPDLOG_LOGGER_CALL(::ostwyn::logging::日志(), spdlog::level::info, __VA_ARGS__)
+#define OSTWYN_WARN(...) \
+  SPDLOG_LOGGER_CALL(::ostwyn::logging::日志(), spdlog::level::warn, __VA_ARGS__)
+#define OSTWYN_ERROR(...) \
+  SPDLOG_LOGGER_CALL(::ostwyn::logging::日志(), spdlog::level::err, __VA_ARGS__)

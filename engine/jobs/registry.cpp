@@ -1,8 +1,8 @@
 #include "jobs/registry.h"
 
 #include "common/logging.h"
-#include "model/职业.h"
 #include "jobs/职业库.h"
+#include "model/职业.h"
 
 namespace ostwyn {
 namespace {

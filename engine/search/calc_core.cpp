@@ -34,7 +34,9 @@ void 提升到(std::atomic<std::int64_t>* a, std::int64_t v) {
 // as exact, and the queue sees a lock per 6400 outfits instead of one per 100.
 constexpr std::int64_t 空批上限 = 64 * 批量传回的结果数;
 
-bool 已请求取消(const CalcData& d) { return d.取消 != nullptr && d.取消->load(std::memory_order_relaxed); }
+bool 已请求取消(const CalcData& d) {
+  return d.取消 != nullptr && d.取消->load(std::memory_order_relaxed);
+}
 
 }  // namespace
 
@@ -122,7 +124,8 @@ bool 任务组::批满(const 评估者& e) {
   return outfits >= 批量传回的结果数 && (!e.rows.empty() || outfits >= 空批上限);
 }
 
-任务组::任务组(std::vector<std::shared_ptr<CalcData>> tasks, 确认函数 done) : done_(std::move(done)) {
+任务组::任务组(std::vector<std::shared_ptr<CalcData>> tasks, 确认函数 done)
+    : done_(std::move(done)) {
   for (std::size_t i = 0; i < tasks.size(); ++i) {
     auto t = std::make_unique<项>();
     t->i = static_cast<int>(i);

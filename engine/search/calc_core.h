@@ -33,8 +33,8 @@ struct 有效套装 {
   std::string 名称;
   std::array<std::int16_t, 11> 史诗{};  // item position per slot 0-10, -1 where it has none
   std::array<std::int16_t, 11> 神话{};
-  std::int16_t 标签[3] = {-1, -1, -1};   // "[2]", "[3]", "[5]" in 套装序号, -1 when absent
-  bool 可替换 = true;                     // the wildcard may stand in for its epic pieces
+  std::int16_t 标签[3] = {-1, -1, -1};  // "[2]", "[3]", "[5]" in 套装序号, -1 when absent
+  bool 可替换 = true;                   // the wildcard may stand in for its epic pieces
 };
 
 // Lists derived from a selection (the valid weapons, the six valid set lists, the valid pieces
@@ -56,7 +56,7 @@ struct CalcData {
   // without one evaluates damage records: pre_calc_needed_data makes the damage evaluator from
   // 角色属性A and 应用的辟邪玉列表.
   std::shared_ptr<const 评估器> 评估;
-  角色属性 角色属性A;                // carries the catalogue and the 140 mythic choices
+  角色属性 角色属性A;  // carries the catalogue and the 140 mythic choices
   应用的辟邪玉 应用的辟邪玉列表;
   int mode_index = 0;
   std::int64_t start_index = 0, end_index = -1;  // inclusive
@@ -113,7 +113,7 @@ struct 单件状态 {
   int 已计层 = 0;
   std::array<std::int16_t, 11> 已计套装{};  // the set id counted for each level
   std::array<std::uint8_t, 12> 前缀种类{};  // kinds among levels 0 .. i-1
-  std::vector<std::uint8_t> 件数;          // per set id: pieces among the counted levels
+  std::vector<std::uint8_t> 件数;           // per set id: pieces among the counted levels
 
   // 件数 must hold every set id counted.
   void 计入(int lv, std::int16_t s) {
@@ -200,8 +200,8 @@ class 走法 {
   void 单件(std::vector<候选>& out, std::size_t want);
 };
 
-// Sink: bool(const 装备组& outfit, const std::int16_t* labels, int label_count, std::int16_t marker,
-// std::int64_t index); false stops the walk (cancellation).
+// Sink: bool(const 装备组& outfit, const std::int16_t* labels, int label_count, std::int16_t
+// marker, std::int64_t index); false stops the walk (cancellation).
 template <class Sink>
 void 走完(const CalcData& d, Sink&& sink) {
   走法 w(d);
@@ -236,9 +236,9 @@ inline void calc_damage(const 候选& c, const CalcData& d, 评估工作区& wor
 // to the end, then takes blocks of the task with the most left per worker already on it, so a
 // slow or late worker does not hold the calculation up. A task's walk stays one sequence under
 // its lock (the outfits, running index and kind limit of a lone walk); only the evaluation of its
-// blocks is shared. A batch stands for 批量传回的结果数 evaluated outfits, its rows below the result
-// queue's floor travelling as a count; each evaluator sends its short rest when it leaves a task,
-// and a task is acknowledged once, when its last row is on the result queue.
+// blocks is shared. A batch stands for 批量传回的结果数 evaluated outfits, its rows below the
+// result queue's floor travelling as a count; each evaluator sends its short rest when it leaves a
+// task, and a task is acknowledged once, when its last row is on the result queue.
 class 任务组 {
  public:
   // The acknowledgement of task i: whether it failed, whether its walk reached its end (not

@@ -99,7 +99,8 @@ std::optional<double> MinHeap::floor() const {
 
 std::vector<结果行> MinHeap::getTop() const {
   std::vector<结果行> out = h_;
-  std::sort(out.begin(), out.end(), [this](const 结果行& a, const 结果行& b) { return 大于(a, b); });
+  std::sort(out.begin(), out.end(),
+            [this](const 结果行& a, const 结果行& b) { return 大于(a, b); });
   return out;
 }
 

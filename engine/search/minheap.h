@@ -93,7 +93,8 @@ class 神话最佳 {
 
 // The ranking: every row, or (mythic ranking) walking greatest first, a row for each mythic item
 // in slots 0, 5, 8 not seen before, stopping once 35 are seen.
-std::vector<结果行> 排行提取(const std::vector<结果行>& 伤害列表, bool 神话排名, const 装备目录& cat);
+std::vector<结果行> 排行提取(const std::vector<结果行>& 伤害列表, bool 神话排名,
+                             const 装备目录& cat);
 
 // The heap with the queue that feeds it and the progress figures of one calculation. With the
 // mythic ranking the bounded heap gives way to the per-mythic collector.
@@ -108,7 +109,10 @@ struct MinHeapWithQueue {
   std::int64_t processed_result_count = 0;
 
   void add(const 结果行& row) {
-    if (神话) 神话->add(row); else minheap.add(row);
+    if (神话)
+      神话->add(row);
+    else
+      minheap.add(row);
   }
   std::vector<结果行> getTop() const { return 神话 ? 神话->getTop() : minheap.getTop(); }
   // The bounded heap's floor; none for the mythic ranking, which keeps a row per mythic.

@@ -16,8 +16,8 @@
 
 #include "buff/职业.h"
 #include "common/图标字.h"
-#include "model/职业.h"
 #include "jobs/职业库.h"
+#include "model/职业.h"
 
 namespace resgen {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "buff/角色属性.h"
-#include "jobs/职业库.h"
 #include "catalogue/buff/装备_buff.h"
+#include "jobs/职业库.h"
 
 namespace ostwyn::buff::testing {
 

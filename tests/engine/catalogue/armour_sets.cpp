@@ -11,8 +11,8 @@
 
 #include "../model/fixture.h"
 #include "catalogue/装备.h"
-#include "model/职业.h"
 #include "jobs/职业库.h"
+#include "model/职业.h"
 
 namespace ostwyn {
 namespace {

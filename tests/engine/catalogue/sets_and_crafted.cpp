@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "catalogue/装备.h"
-#include "model/角色属性.h"
-#include "model/职业.h"
 #include "jobs/职业库.h"
+#include "model/职业.h"
+#include "model/角色属性.h"
 
 namespace ostwyn {
 namespace {
@@ -30,7 +30,8 @@ int 套(const char* key) {
 }
 
 // A fresh record of the job wearing the named items (each in its own slot) and set bonuses.
-角色属性 穿(std::initializer_list<const char*> items, std::initializer_list<const char*> sets = {}) {
+角色属性 穿(std::initializer_list<const char*> items,
+            std::initializer_list<const char*> sets = {}) {
   const 职业定义* job = 查找职业("极诣剑影");
   EXPECT_NE(job, nullptr);
   角色属性 r = job->新记录();
@@ -85,21 +86,32 @@ TEST(其它套装, RecordsSitAtTheirPersistentPositions) {
   struct Case {
     const char* name;
     int pos;
-  } items[] = {{"莱多：变幻的规律", 164}, {"火魔之焰-沙罗曼达", 176},  {"军神的古怪耳环", 180},
-               {"堕落深渊黑魔法衬衫", 196}, {"驱散黑暗短裤", 212},     {"堕入地狱之脚", 228},
-               {"心痛如绞的诀别", 243},   {"无念的仪服", 244},         {"噙毒手套", 250},
-               {"先知者的预言", 252},     {"赤鬼的次元石", 256},       {"超界·苍天之幕：卷层云", 311},
-               {"超界· 苍天之流：层云", 313}, {"暗黑之云：被吞噬的太阳", 336},
-               {"轮回·维度冲击臂环", 354}, {"轮回·黑暗幽灵紫杉胸甲", 364}, {"黑暗幽灵紫杉长靴", 370}};
+  } items[] = {{"莱多：变幻的规律", 164},
+               {"火魔之焰-沙罗曼达", 176},
+               {"军神的古怪耳环", 180},
+               {"堕落深渊黑魔法衬衫", 196},
+               {"驱散黑暗短裤", 212},
+               {"堕入地狱之脚", 228},
+               {"心痛如绞的诀别", 243},
+               {"无念的仪服", 244},
+               {"噙毒手套", 250},
+               {"先知者的预言", 252},
+               {"赤鬼的次元石", 256},
+               {"超界·苍天之幕：卷层云", 311},
+               {"超界· 苍天之流：层云", 313},
+               {"暗黑之云：被吞噬的太阳", 336},
+               {"轮回·维度冲击臂环", 354},
+               {"轮回·黑暗幽灵紫杉胸甲", 364},
+               {"黑暗幽灵紫杉长靴", 370}};
   for (const auto& c : items) EXPECT_EQ(C().装备位(c.name), c.pos) << c.name;
   struct SetCase {
     const char* key;
     int pos;
-  } sets[] = {{"深渊窥视者[2]", 45},    {"黑魔法探求者[2]", 49},   {"悲剧的残骸[2]", 56},
-              {"深渊窥视者[3]", 57},    {"天命无常[3]", 67},       {"上古尘封术士[2]", 69},
-              {"精灵使的权能[3]", 76},  {"军神的隐秘遗产[2]", 77}, {"时间战争的残骸[2]", 78},
+  } sets[] = {{"深渊窥视者[2]", 45},     {"黑魔法探求者[2]", 49},   {"悲剧的残骸[2]", 56},
+              {"深渊窥视者[3]", 57},     {"天命无常[3]", 67},       {"上古尘封术士[2]", 69},
+              {"精灵使的权能[3]", 76},   {"军神的隐秘遗产[2]", 77}, {"时间战争的残骸[2]", 78},
               {"灵宝：世间真理[2]", 79}, {"能量主宰[3]", 84},       {"超界·苍穹之云[3]", 85},
-              {"超界·苍穹之云[5]", 86}, {"黑暗的第一权能[3]", 95}, {"维度崩坏[3]", 97},
+              {"超界·苍穹之云[5]", 86},  {"黑暗的第一权能[3]", 95}, {"维度崩坏[3]", 97},
               {"堕落的暗黑之力[5]", 100}};
   for (const auto& c : sets) EXPECT_EQ(C().套装位(c.key), c.pos) << c.key;
 }
@@ -188,7 +200,8 @@ const 骰子 骰子表[2][7] = {
 TEST(天命无常, DieFacesWithTheTwoPieceBonus) {
   for (int 反抗 = 0; 反抗 < 2; ++反抗) {
     for (const 骰子& c : 骰子表[反抗]) {
-      SCOPED_TRACE("face " + std::to_string(c.k) + (反抗 ? " with 命运反抗者" : " with 命运挑战者"));
+      SCOPED_TRACE("face " + std::to_string(c.k) +
+                   (反抗 ? " with 命运反抗者" : " with 命运挑战者"));
       const char* earring = 反抗 ? "命运反抗者" : "命运挑战者";
       角色属性 base = 穿({"悲喜交加", "命运的捉弄", earring}, {"天命无常[2]", "天命无常[3]"});
       base.天命无常 = c.k;
@@ -252,9 +265,9 @@ TEST(天命无常, NoDieBonusWithoutTheTwoPieceBonus) {
 TEST(天命无常, DefierOptionsAndItsLevelRange) {
   const 职业定义* job = 查找职业("极诣剑影");
   ASSERT_NE(job, nullptr);
-  const int 回天 = job->查找("幻鬼：回天");     // learned at 40
-  const int 断魂 = job->查找("冥灵断魂斩");     // learned at 45
-  const int 魂破 = job->查找("魂破斩");         // learned at 35
+  const int 回天 = job->查找("幻鬼：回天");      // learned at 40
+  const int 断魂 = job->查找("冥灵断魂斩");      // learned at 45
+  const int 魂破 = job->查找("魂破斩");          // learned at 35
   const int 一闪 = job->查找("共鸣：离魂一闪");  // learned at 30, always inside the range
   ASSERT_GE(回天, 0);
   ASSERT_GE(断魂, 0);
@@ -413,8 +426,8 @@ TEST(智慧产物, DungeonGrowthWithRefit) {
     int slot;
     double 力智每级, 攻击每级, 属强每级;
   } cases[] = {
-      {"骸麒之戒", 7, 30, 0, 0},      {"窥视未来耳环", 8, 0, 40, 0},  {"完美掌控", 1, 0, 0, 20},
-      {"无念的仪服", 0, 25, 0, 0},    {"青面修罗的面具", 9, 30, 0, 0}, {"噙毒手套", 5, 0, 35, 0},
+      {"骸麒之戒", 7, 30, 0, 0},   {"窥视未来耳环", 8, 0, 40, 0},   {"完美掌控", 1, 0, 0, 20},
+      {"无念的仪服", 0, 25, 0, 0}, {"青面修罗的面具", 9, 30, 0, 0}, {"噙毒手套", 5, 0, 35, 0},
   };
   for (const auto& c : cases) {
     for (int 改 : {0, 3, 10}) {
@@ -435,8 +448,11 @@ TEST(赤鬼的次元石, ExtraDamageWithMaskOrGlove) {
   struct Case {
     std::initializer_list<const char*> also;
     double 附加;
-  } cases[] = {{{}, 0}, {{"青面修罗的面具"}, 0.07}, {{"噙毒手套"}, 0.07},
-               {{"青面修罗的面具", "噙毒手套"}, 0.07}, {{"悲情者遗物"}, 0}};
+  } cases[] = {{{}, 0},
+               {{"青面修罗的面具"}, 0.07},
+               {{"噙毒手套"}, 0.07},
+               {{"青面修罗的面具", "噙毒手套"}, 0.07},
+               {{"悲情者遗物"}, 0}};
   for (const auto& c : cases) {
     std::vector<const char*> items{"赤鬼的次元石"};
     items.insert(items.end(), c.also.begin(), c.also.end());
@@ -458,7 +474,7 @@ TEST(破晓曦光, ReinforcementSumIsCapped) {
     double x;
   } cases[] = {
       {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
-      {{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 10},           // 60
+      {{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 10},              // 60
       {{13, 13, 13, 13, 13, 12, 12, 12, 12, 12, 12, 12}, 24},  // 149
       {{12, 13, 12, 13, 12, 13, 12, 13, 12, 13, 12, 13}, 25},  // 150
       {{17, 17, 17, 17, 17, 17, 16, 16, 16, 16, 17, 17}, 25},  // 200
@@ -481,10 +497,10 @@ TEST(破晓曦光, OwnSlotReinforcementUpToThirteen) {
     int s;
     double 技攻, 力智, 伤害增加;
   } cases[] = {
-      {"拥抱晨曦之温暖", 5, 0, 1.04, 0, 0},   {"拥抱晨曦之温暖", 5, 10, 1.14, 0, 0},
-      {"拥抱晨曦之温暖", 5, 13, 1.17, 0, 0},  {"拥抱晨曦之温暖", 5, 20, 1.17, 0, 0},
-      {"驱散月光之黎明", 6, 7, 1, 0.11, 0},   {"驱散月光之黎明", 6, 15, 1, 0.17, 0},
-      {"寂静无言之露珠", 7, 12, 1, 0, 0.16},  {"寂静无言之露珠", 7, 14, 1, 0, 0.17},
+      {"拥抱晨曦之温暖", 5, 0, 1.04, 0, 0},     {"拥抱晨曦之温暖", 5, 10, 1.14, 0, 0},
+      {"拥抱晨曦之温暖", 5, 13, 1.17, 0, 0},    {"拥抱晨曦之温暖", 5, 20, 1.17, 0, 0},
+      {"驱散月光之黎明", 6, 7, 1, 0.11, 0},     {"驱散月光之黎明", 6, 15, 1, 0.17, 0},
+      {"寂静无言之露珠", 7, 12, 1, 0, 0.16},    {"寂静无言之露珠", 7, 14, 1, 0, 0.17},
       {"融化黑暗之温暖", 5, 11, 1.15, 0, 0.11},
   };
   for (const auto& c : cases) {
@@ -620,10 +636,14 @@ TEST(能量主宰, EarringsReadSubEquipmentAndStone) {
 TEST(坎坷命运, SpeedsShrinkWithEachOtherPiece) {
   struct Case {
     bool 边缘, 项链, 遗物;
-  } cases[] = {{true, false, false}, {true, true, false}, {false, true, true},
-               {true, true, true},   {false, false, true}};
+  } cases[] = {{true, false, false},
+               {true, true, false},
+               {false, true, true},
+               {true, true, true},
+               {false, false, true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.边缘 ? "边缘 " : "") + (c.项链 ? "项链 " : "") + (c.遗物 ? "遗物" : ""));
+    SCOPED_TRACE(std::string(c.边缘 ? "边缘 " : "") + (c.项链 ? "项链 " : "") +
+                 (c.遗物 ? "遗物" : ""));
     std::vector<const char*> items;
     if (c.边缘) items.push_back("地狱边缘");
     if (c.项链) items.push_back("悲痛者项链");
@@ -663,7 +683,8 @@ TEST(坎坷命运, ReversalTradesAttackForExtraDamagePerPiece) {
   };
   const 职业定义* job = 查找职业("极诣剑影");
   ASSERT_NE(job, nullptr);
-  const int 鬼夜 = job->查找("鬼夜"), 断魂 = job->查找("冥灵断魂斩"), 回天 = job->查找("幻鬼：回天");
+  const int 鬼夜 = job->查找("鬼夜"), 断魂 = job->查找("冥灵断魂斩"),
+            回天 = job->查找("幻鬼：回天");
   ASSERT_GE(鬼夜, 0);
   for (const auto& c : cases) {
     std::vector<const char*> items{"逆转结局"};
@@ -704,13 +725,24 @@ TEST(传说套装, SmallerBonusWithTheKeyPiece) {
       {{"轮回·维度冲击臂环(庭院)", "维度定位项链", "维度粉碎戒指"}, "维度崩坏[3]", true, 1},
       {{"腐蚀之黑色十字耳环", "腐蚀之黑色面具", "腐蚀之黑色尖角"}, "暗之腐蚀[3]", false, 1.08},
       {{"轮回·腐蚀之黑色十字耳环", "腐蚀之黑色面具", "腐蚀之黑色尖角"}, "暗之腐蚀[3]", true, 1},
-      {{"黑暗幽灵紫杉胸甲", "黑暗幽灵紫杉护肩", "黑暗幽灵紫杉护腿"}, "堕落的暗黑之力[3]", false, 1.08},
-      {{"轮回·黑暗幽灵紫杉胸甲", "黑暗幽灵紫杉护肩", "黑暗幽灵紫杉护腿"}, "堕落的暗黑之力[3]", true, 1},
-      {{"黑暗幽灵紫杉胸甲", "黑暗幽灵紫杉护肩", "黑暗幽灵紫杉护腿", "黑暗幽灵紫杉腰带", "黑暗幽灵紫杉长靴"},
-       "堕落的暗黑之力[5]", false, 1.1},
+      {{"黑暗幽灵紫杉胸甲", "黑暗幽灵紫杉护肩", "黑暗幽灵紫杉护腿"},
+       "堕落的暗黑之力[3]",
+       false,
+       1.08},
+      {{"轮回·黑暗幽灵紫杉胸甲", "黑暗幽灵紫杉护肩", "黑暗幽灵紫杉护腿"},
+       "堕落的暗黑之力[3]",
+       true,
+       1},
+      {{"黑暗幽灵紫杉胸甲", "黑暗幽灵紫杉护肩", "黑暗幽灵紫杉护腿", "黑暗幽灵紫杉腰带",
+        "黑暗幽灵紫杉长靴"},
+       "堕落的暗黑之力[5]",
+       false,
+       1.1},
       {{"轮回·黑暗幽灵紫杉胸甲(庭院)", "黑暗幽灵紫杉护肩", "黑暗幽灵紫杉护腿", "黑暗幽灵紫杉腰带",
         "黑暗幽灵紫杉长靴"},
-       "堕落的暗黑之力[5]", true, 1.14},
+       "堕落的暗黑之力[5]",
+       true,
+       1.14},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " with " + *c.items.begin());

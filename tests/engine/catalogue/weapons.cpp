@@ -11,9 +11,9 @@
 
 #include "catalogue/装备.h"
 #include "jobs/registry.h"
+#include "jobs/职业库.h"
 #include "model/技能.h"
 #include "model/职业.h"
-#include "jobs/职业库.h"
 #include "model/装备函数.h"
 #include "model/角色属性.h"
 

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "jobs/registry.h"
 #include "buff/职业.h"
-#include "model/职业.h"
+#include "jobs/registry.h"
 #include "jobs/职业库.h"
+#include "model/职业.h"
 #include "support.h"
 
 namespace ostwyn {
@@ -35,7 +35,7 @@ TEST(Cli, ListJsonIsTheRegistryInOrder) {
     ASSERT_EQ(built.size(), e.版本().size());
     for (std::size_t k = 0; k < built.size(); ++k)
       EXPECT_EQ(built[k], !e.占位() && (查找职业(e.版本()[k]) != nullptr ||
-                                         buff::查找职业(e.版本()[k]) != nullptr))
+                                        buff::查找职业(e.版本()[k]) != nullptr))
           << e.版本()[k];
   }
   EXPECT_EQ(j[22].at("类名").size(), 4u);

@@ -166,7 +166,8 @@ TEST(WorkerPool, ProgramPoolHasOneNamedWorkerPerLogicalProcessor) {
     pool.queue()->put(task(1, [&inside] {
       ++inside;
       const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-      while (inside.load() < 工作线程数 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+      while (inside.load() < 工作线程数 && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
     }));
   pool.queue()->join();
   EXPECT_EQ(inside.load(), 工作线程数);

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "model/职业.h"
 #include "jobs/职业库.h"
+#include "model/职业.h"
 
 namespace ostwyn {
 namespace {

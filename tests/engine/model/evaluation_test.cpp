@@ -8,8 +8,8 @@
 #include <string>
 
 #include "catalogue/装备.h"
-#include "model/职业.h"
 #include "jobs/职业库.h"
+#include "model/职业.h"
 #include "model/角色属性.h"
 
 namespace {

@@ -20,8 +20,8 @@
 #include "catalogue/装备.h"
 #include "catalogue/辟邪玉.h"
 #include "fixture.h"
-#include "model/职业.h"
 #include "jobs/职业库.h"
+#include "model/职业.h"
 #include "model/角色属性.h"
 
 namespace ostwyn {
@@ -37,7 +37,9 @@ struct 随机 {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
   }
-  int in(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1)); }
+  int in(int lo, int hi) {
+    return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1));
+  }
   bool chance(int percent) { return in(0, 99) < percent; }
 };
 
@@ -137,12 +139,14 @@ struct 案例 {
   案例 c{job.新记录(), {}, {}, {}};
   角色属性& r = c.record;
   if (job.武器选项序号.size() > 1)
-    r.武器类型 = static_cast<std::int16_t>(job.武器选项序号[g.in(0, static_cast<int>(job.武器选项序号.size()) - 1)]);
+    r.武器类型 = static_cast<std::int16_t>(
+        job.武器选项序号[g.in(0, static_cast<int>(job.武器选项序号.size()) - 1)]);
   r.时间输入 = std::array{10, 20, 40, 60, 120}[g.in(0, 4)];
   for (int p = 0; p < r.技能数; ++p) {
     const 技能定义& d = r.定义(p);
     技能状态& s = r.技能栏[p];
-    s.等级 = static_cast<std::int16_t>(g.chance(5) ? 0 : std::clamp(d.基础等级 + g.in(-3, 6), 0, d.等级上限));
+    s.等级 = static_cast<std::int16_t>(
+        g.chance(5) ? 0 : std::clamp(d.基础等级 + g.in(-3, 6), 0, d.等级上限));
     s.TP等级 = static_cast<std::int16_t>(g.in(0, d.TP上限));
     if (d.是否有伤害) {
       s.次数输入 = static_cast<std::int16_t>(g.chance(85) ? -1 : g.in(0, 6));
@@ -158,10 +162,18 @@ struct 案例 {
   }
   const int 三觉 = job.三觉序号;
   switch (g.in(0, 3)) {
-    case 0: r.技能栏[三觉].关联覆盖 = -1; break;
-    case 1: r.技能栏[三觉].关联覆盖 = -2; break;
-    case 2: r.技能栏[三觉].关联覆盖 = static_cast<std::int16_t>(job.二觉序号); break;
-    default: r.技能栏[三觉].关联覆盖 = static_cast<std::int16_t>(job.一觉序号); break;
+    case 0:
+      r.技能栏[三觉].关联覆盖 = -1;
+      break;
+    case 1:
+      r.技能栏[三觉].关联覆盖 = -2;
+      break;
+    case 2:
+      r.技能栏[三觉].关联覆盖 = static_cast<std::int16_t>(job.二觉序号);
+      break;
+    default:
+      r.技能栏[三觉].关联覆盖 = static_cast<std::int16_t>(job.一觉序号);
+      break;
   }
   if (r.远古记忆 >= 0) r.远古记忆 = g.in(0, 15);
   if (r.刀魂之卡赞 >= 0) r.刀魂之卡赞 = g.in(0, 15);
@@ -207,7 +219,8 @@ struct 案例 {
       choice.push_back(e.位置);
     }
     if (!choice.empty() && !g.chance(3))
-      c.outfit[slot] = static_cast<std::int16_t>(choice[g.in(0, static_cast<int>(choice.size()) - 1)]);
+      c.outfit[slot] =
+          static_cast<std::int16_t>(choice[g.in(0, static_cast<int>(choice.size()) - 1)]);
   }
   std::map<std::string, int> count;
   for (auto i : c.outfit)
@@ -253,8 +266,8 @@ std::string 计算(const 案例& c) {
   };
   try {
     角色属性 w = dressed();
-    const std::string town = "站街三攻=" + 数(w.站街物理攻击力()) + "/" + 数(w.站街魔法攻击力()) + "/" +
-                             数(w.站街独立攻击力());
+    const std::string town = "站街三攻=" + 数(w.站街物理攻击力()) + "/" + 数(w.站街魔法攻击力()) +
+                             "/" + 数(w.站街独立攻击力());
     const double total = w.伤害计算();
     const std::string panel = "面板=" + 数(w.面板力量()) + "/" + 数(w.面板智力()) + "/" +
                               数(w.面板物理攻击力()) + "/" + 数(w.面板魔法攻击力()) + "/" +

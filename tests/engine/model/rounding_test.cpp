@@ -103,10 +103,18 @@ TEST(RoundTenths, GivesTheTenthsOfRoundDecimals) {
   for (int i = 0; i < 200000; ++i) {
     double x = 0;
     switch (pick(rng)) {
-      case 0: x = (tenths(rng) + 0.5) / 10.0; break;                     // near ties
-      case 1: x = std::nextafter((tenths(rng) + 0.5) / 10.0, 0.0); break;
-      case 2: x = real(rng); break;
-      case 3: x = real(rng) * 0.95 / 1.15; break;                        // factor products
+      case 0:
+        x = (tenths(rng) + 0.5) / 10.0;
+        break;  // near ties
+      case 1:
+        x = std::nextafter((tenths(rng) + 0.5) / 10.0, 0.0);
+        break;
+      case 2:
+        x = real(rng);
+        break;
+      case 3:
+        x = real(rng) * 0.95 / 1.15;
+        break;  // factor products
     }
     double u = -1;
     ASSERT_TRUE(round_tenths(x, u)) << x;

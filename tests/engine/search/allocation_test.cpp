@@ -28,7 +28,8 @@ using namespace ostwyn::testing_fixture;
 
 namespace {
 
-long 分配次数(const 小目录& m, const std::vector<std::uint8_t>& f, int mode, std::int64_t end, std::int64_t& outfits) {
+long 分配次数(const 小目录& m, const std::vector<std::uint8_t>& f, int mode, std::int64_t end,
+              std::int64_t& outfits) {
   CalcData d;
   d.角色属性A = 记录(m);
   d.装备选择状态 = f;
@@ -48,7 +49,9 @@ long 分配次数(const 小目录& m, const std::vector<std::uint8_t>& f, int mo
 TEST(HotPath, AllocationsGrowWithBatchesNotOutfits) {
   auto m = 建目录(40);
   std::vector<std::uint8_t> f(m->cat.装备列表.size(), 0);
-  for (auto s : {"古代祭祀的神圣仪式", "天堂舞姬", "大自然的呼吸", "上古尘封术士", "军神的隐秘遗产"}) 标记套装(*m, f, s, true);
+  for (auto s :
+       {"古代祭祀的神圣仪式", "天堂舞姬", "大自然的呼吸", "上古尘封术士", "军神的隐秘遗产"})
+    标记套装(*m, f, s, true);
   标记武器(*m, f);
   for (int mode : {1, 2}) {
     std::int64_t few = 0, many = 0;

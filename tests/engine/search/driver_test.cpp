@@ -33,8 +33,8 @@ struct 钩子复位 {
 
 std::vector<std::uint8_t> 多套(const 小目录& m, bool mythic) {
   std::vector<std::uint8_t> f(m.cat.装备列表.size(), 0);
-  for (auto s : {"古代祭祀的神圣仪式", "天堂舞姬", "上古尘封术士", "军神的隐秘遗产", "深渊窥视者", "黑魔法探求者",
-                 "地狱求道者"})
+  for (auto s : {"古代祭祀的神圣仪式", "天堂舞姬", "上古尘封术士", "军神的隐秘遗产", "深渊窥视者",
+                 "黑魔法探求者", "地狱求道者"})
     标记套装(m, f, s, mythic);
   标记武器(m, f);
   return f;
@@ -221,7 +221,8 @@ TEST(Driver, SingleModeWithOnlyMythicsInTwoOfTheMythicSlotsQueuesNothing) {
   std::vector<std::uint8_t> f(m->cat.装备列表.size(), 0);
   for (const auto& e : m->cat.装备列表) {
     const bool mythic_slot = e.部位 == 0 || e.部位 == 5 || e.部位 == 8;
-    const bool ours = e.所属套装 == "古代祭祀的神圣仪式" || e.所属套装 == "上古尘封术士" || e.所属套装 == "军神的隐秘遗产";
+    const bool ours = e.所属套装 == "古代祭祀的神圣仪式" || e.所属套装 == "上古尘封术士" ||
+                      e.所属套装 == "军神的隐秘遗产";
     if (ours && (mythic_slot ? e.品质 == Quality::神话 : true)) f[e.位置] = 1;
   }
   标记武器(*m, f);
@@ -238,7 +239,8 @@ TEST(Driver, SingleModeWithOnlyMythicsInTwoOfTheMythicSlotsQueuesNothing) {
 TEST(Driver, SingleModeRunsOverPrefixRanges) {
   auto m = 建目录(2);
   std::vector<std::uint8_t> f(m->cat.装备列表.size(), 0);
-  for (auto s : {"古代祭祀的神圣仪式", "天堂舞姬", "上古尘封术士", "军神的隐秘遗产"}) 标记套装(*m, f, s, true);
+  for (auto s : {"古代祭祀的神圣仪式", "天堂舞姬", "上古尘封术士", "军神的隐秘遗产"})
+    标记套装(*m, f, s, true);
   标记武器(*m, f);
   auto r = 同步计算(请求(*m, f, 2, 3));
   EXPECT_EQ(r.candidates, 单件模式前四层组合(m->cat, f));
@@ -312,7 +314,8 @@ TEST(Driver, AnIdleWorkerTakesOverTheBlocksOfASlowOne) {
   // Without help the slow worker would evaluate its whole task, half of the outfits.
   EXPECT_LT(by_slow.load(), one.evaluated / 4);
   ASSERT_EQ(two.排行数据.size(), one.排行数据.size());
-  for (size_t i = 0; i < one.排行数据.size(); ++i) EXPECT_TRUE(同行(one.排行数据[i], two.排行数据[i])) << i;
+  for (size_t i = 0; i < one.排行数据.size(); ++i)
+    EXPECT_TRUE(同行(one.排行数据[i], two.排行数据[i])) << i;
 }
 
 // A worker sends only the rows at or above the floor it reads; the others travel as a count.

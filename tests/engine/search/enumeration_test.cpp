@@ -66,10 +66,9 @@ std::vector<std::uint8_t> 三主套(const 小目录& m, bool mythic = false) {
   return f;
 }
 
-const std::vector<std::string> k533标签 = {"古代祭祀的神圣仪式[2]", "古代祭祀的神圣仪式[3]",
-                                          "古代祭祀的神圣仪式[5]", "上古尘封术士[2]",
-                                          "上古尘封术士[3]", "军神的隐秘遗产[2]",
-                                          "军神的隐秘遗产[3]"};
+const std::vector<std::string> k533标签 = {
+    "古代祭祀的神圣仪式[2]", "古代祭祀的神圣仪式[3]", "古代祭祀的神圣仪式[5]", "上古尘封术士[2]",
+    "上古尘封术士[3]",       "军神的隐秘遗产[2]",     "军神的隐秘遗产[3]"};
 
 }  // namespace
 
@@ -119,8 +118,10 @@ TEST_P(Wildcard, ReplacesOneMissingPieceOutsideTheThreeSets) {
   const auto& c = GetParam();
   auto m = 建目录(1);
   std::vector<std::uint8_t> f(m->cat.装备列表.size(), 0);
-  const std::string armour = std::string(c.去掉).rfind("大自然的呼吸", 0) == 0 ? "大自然的呼吸" : "古代祭祀的神圣仪式";
-  const std::string acc = std::string(c.去掉).rfind("精灵使的权能", 0) == 0 ? "精灵使的权能" : "上古尘封术士";
+  const std::string armour =
+      std::string(c.去掉).rfind("大自然的呼吸", 0) == 0 ? "大自然的呼吸" : "古代祭祀的神圣仪式";
+  const std::string acc =
+      std::string(c.去掉).rfind("精灵使的权能", 0) == 0 ? "精灵使的权能" : "上古尘封术士";
   标记套装(*m, f, armour, false);
   标记套装(*m, f, acc, false);
   标记套装(*m, f, "军神的隐秘遗产", false);
@@ -141,12 +142,17 @@ TEST_P(Wildcard, ReplacesOneMissingPieceOutsideTheThreeSets) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Wildcard,
-    ::testing::Values(百变怪例{"belt replaced", "古代祭祀的神圣仪式·腰带", true, 1, "古代祭祀的神圣仪式·腰带", "belt_replaced"},
-                      百变怪例{"belt missing, no wildcard", "古代祭祀的神圣仪式·腰带", false, 0, "", "belt_missing_without_wildcard"},
-                      百变怪例{"nothing missing, wildcard unused", "", true, 1, "空", "wildcard_unused"},
+    ::testing::Values(百变怪例{"belt replaced", "古代祭祀的神圣仪式·腰带", true, 1,
+                               "古代祭祀的神圣仪式·腰带", "belt_replaced"},
+                      百变怪例{"belt missing, no wildcard", "古代祭祀的神圣仪式·腰带", false, 0, "",
+                               "belt_missing_without_wildcard"},
+                      百变怪例{"nothing missing, wildcard unused", "", true, 1, "空",
+                               "wildcard_unused"},
                       百变怪例{"nothing missing, no wildcard", "", false, 1, "无", "no_wildcard"},
-                      百变怪例{"大自然的呼吸 cannot be replaced", "大自然的呼吸·腰带", true, 0, "", "nature_set_not_replaced"},
-                      百变怪例{"精灵使的权能 cannot be replaced", "精灵使的权能·项链", true, 0, "", "spirit_set_not_replaced"}),
+                      百变怪例{"大自然的呼吸 cannot be replaced", "大自然的呼吸·腰带", true, 0, "",
+                               "nature_set_not_replaced"},
+                      百变怪例{"精灵使的权能 cannot be replaced", "精灵使的权能·项链", true, 0, "",
+                               "spirit_set_not_replaced"}),
     [](const ::testing::TestParamInfo<百变怪例>& i) { return std::string(i.param.id); });
 
 TEST(SpeedMode, WildcardNeverStandsInForAMythicAndReplacesOnlyOnePiece) {
@@ -168,7 +174,8 @@ TEST(SpeedMode, CrossPatternsComeAfter533InTheirOrderWithTheirLabels) {
   auto rec = 走(*m, d);
   ASSERT_EQ(rec.rows.size(), 5u);
   EXPECT_EQ(组合计算(m->cat, f, 0), (1 + 4) * 4 * 1);
-  const std::string a = "古代祭祀的神圣仪式", dd = "深渊窥视者", e = "黑魔法探求者", ff = "地狱求道者";
+  const std::string a = "古代祭祀的神圣仪式", dd = "深渊窥视者", e = "黑魔法探求者",
+                    ff = "地狱求道者";
   // Slot 0, 2, 4 hold a in the second, third, fourth cross pattern; the first has d, e, f there.
   const std::vector<std::array<std::string, 3>> owner = {
       {dd, e, ff}, {a, e, ff}, {dd, a, ff}, {dd, e, a}};
@@ -240,8 +247,8 @@ TEST(SpeedMode, RangesSplitTheRunningIndexWithoutGapsOrOverlap) {
 TEST(Walk, TakenInSmallPiecesItIsTheSameWalk) {
   auto m = 建目录(2);
   std::vector<std::uint8_t> f(m->cat.装备列表.size(), 0);
-  for (auto s : {"古代祭祀的神圣仪式", "天堂舞姬", "大自然的呼吸", "上古尘封术士", "精灵使的权能", "军神的隐秘遗产",
-                 "深渊窥视者", "黑魔法探求者", "地狱求道者"})
+  for (auto s : {"古代祭祀的神圣仪式", "天堂舞姬", "大自然的呼吸", "上古尘封术士", "精灵使的权能",
+                 "军神的隐秘遗产", "深渊窥视者", "黑魔法探求者", "地狱求道者"})
     标记套装(*m, f, s, true);
   f[m->位("智慧产物·上衣")] = 1;
   标记武器(*m, f);
@@ -264,7 +271,8 @@ TEST(Walk, TakenInSmallPiecesItIsTheSameWalk) {
         EXPECT_EQ(pieces[i].idx, whole[i].idx);
         EXPECT_EQ(pieces[i].marker, whole[i].marker);
         EXPECT_EQ(pieces[i].n, whole[i].n);
-        EXPECT_TRUE(std::equal(pieces[i].labels.begin(), pieces[i].labels.begin() + pieces[i].n, whole[i].labels.begin()));
+        EXPECT_TRUE(std::equal(pieces[i].labels.begin(), pieces[i].labels.begin() + pieces[i].n,
+                               whole[i].labels.begin()));
       }
       EXPECT_TRUE(w.已结束());
       EXPECT_FALSE(w.取(one, 1));
@@ -276,20 +284,22 @@ TEST(Walk, TakenInSmallPiecesItIsTheSameWalk) {
 TEST(SingleMode, NoTwoMythicsAndThePrefixCountMatches) {
   auto m = 建目录(2);
   std::vector<std::uint8_t> f(m->cat.装备列表.size(), 0);
-  for (auto s : {"古代祭祀的神圣仪式", "大自然的呼吸", "上古尘封术士", "军神的隐秘遗产", "深渊窥视者"})
+  for (auto s :
+       {"古代祭祀的神圣仪式", "大自然的呼吸", "上古尘封术士", "军神的隐秘遗产", "深渊窥视者"})
     标记套装(*m, f, s, true);
   标记武器(*m, f);
   auto d = 任务(*m, f, 2);
   std::int64_t prefixes = 0;
   录制 rec{&m->cat, {}};
-  calc_single_mode(d, [&](const 装备组& o, const std::int16_t* l, int n, std::int16_t mk, std::int64_t idx) {
-    int mythics = 0;
-    for (int s : {0, 5, 8}) mythics += m->cat.装备列表[o[s]].品质 == Quality::神话;
-    EXPECT_LE(mythics, 1);
-    EXPECT_EQ(mk, 标记空);
-    prefixes = std::max(prefixes, idx + 1);
-    return rec(o, l, n, mk, idx);
-  });
+  calc_single_mode(
+      d, [&](const 装备组& o, const std::int16_t* l, int n, std::int16_t mk, std::int64_t idx) {
+        int mythics = 0;
+        for (int s : {0, 5, 8}) mythics += m->cat.装备列表[o[s]].品质 == Quality::神话;
+        EXPECT_LE(mythics, 1);
+        EXPECT_EQ(mk, 标记空);
+        prefixes = std::max(prefixes, idx + 1);
+        return rec(o, l, n, mk, idx);
+      });
   EXPECT_FALSE(rec.rows.empty());
   // Count the prefixes the walk numbers when nothing is cut: a walk over an empty range still
   // numbers every prefix, so compare with the window's count through a range past the end.
@@ -304,8 +314,8 @@ TEST(SingleMode, KindLimitCutsOutfitsWithMoreSetsThanTheFewestSeenButNeverFourOr
   auto m = 建目录(1);
   // Coats: a 5-set-kind coat first (深渊窥视者) then armour; the first complete outfit decides.
   std::vector<std::uint8_t> f(m->cat.装备列表.size(), 0);
-  for (auto s : {"古代祭祀的神圣仪式", "大自然的呼吸", "上古尘封术士", "精灵使的权能", "军神的隐秘遗产",
-                 "深渊窥视者", "黑魔法探求者", "地狱求道者"})
+  for (auto s : {"古代祭祀的神圣仪式", "大自然的呼吸", "上古尘封术士", "精灵使的权能",
+                 "军神的隐秘遗产", "深渊窥视者", "黑魔法探求者", "地狱求道者"})
     标记套装(*m, f, s, false);
   标记武器(*m, f);
   auto d = 任务(*m, f, 2);
@@ -338,16 +348,18 @@ TEST(SingleMode, FirstOutfitWithSixSetsCutsSevenButKeepsFour) {
   st.套装.fill(-1);
   st.种类数 = 6;
   // Seven distinct sets over the first seven levels are cut at the seventh.
-  const std::vector<std::string> seven = {"古代祭祀的神圣仪式·上衣", "上古尘封术士·手镯", "军神的隐秘遗产·耳环",
-                                          "大自然的呼吸·头肩", "天堂舞姬·腰带", "黑魔法探求者·下装", "地狱求道者·鞋"};
+  const std::vector<std::string> seven = {
+      "古代祭祀的神圣仪式·上衣", "上古尘封术士·手镯", "军神的隐秘遗产·耳环", "大自然的呼吸·头肩",
+      "天堂舞姬·腰带",           "黑魔法探求者·下装", "地狱求道者·鞋"};
   for (int lv = 0; lv < 6; ++lv) EXPECT_FALSE(筛选(m->位(seven[lv]), lv, st, d)) << lv;
   EXPECT_TRUE(筛选(m->位(seven[6]), 6, st, d));
   // At limit 4 (never lower), four kinds pass to the end.
   st.种类数 = 4;
-  const std::vector<std::string> four = {"古代祭祀的神圣仪式·上衣", "上古尘封术士·手镯", "军神的隐秘遗产·耳环",
-                                         "古代祭祀的神圣仪式·头肩", "古代祭祀的神圣仪式·腰带",
-                                         "古代祭祀的神圣仪式·下装", "古代祭祀的神圣仪式·鞋", "上古尘封术士·项链",
-                                         "深渊窥视者·辅助装备", "上古尘封术士·戒指", "军神的隐秘遗产·魔法石"};
+  const std::vector<std::string> four = {
+      "古代祭祀的神圣仪式·上衣", "上古尘封术士·手镯",       "军神的隐秘遗产·耳环",
+      "古代祭祀的神圣仪式·头肩", "古代祭祀的神圣仪式·腰带", "古代祭祀的神圣仪式·下装",
+      "古代祭祀的神圣仪式·鞋",   "上古尘封术士·项链",       "深渊窥视者·辅助装备",
+      "上古尘封术士·戒指",       "军神的隐秘遗产·魔法石"};
   for (int lv = 0; lv < 11; ++lv) EXPECT_FALSE(筛选(m->位(four[lv]), lv, st, d)) << lv;
   EXPECT_EQ(st.种类数, 4);
 }
@@ -378,8 +390,9 @@ TEST(SingleMode, CraftedItemsCountTowardNoSetAndLabelsFollowSlotOrder) {
   auto d = 任务(*m, f, 2);
   auto rec = 走(*m, d);
   ASSERT_EQ(rec.rows.size(), 1u);
-  const std::vector<std::string> want = {"古代祭祀的神圣仪式[2]", "古代祭祀的神圣仪式[3]", "上古尘封术士[2]",
-                                         "上古尘封术士[3]", "军神的隐秘遗产[2]", "军神的隐秘遗产[3]"};
+  const std::vector<std::string> want = {"古代祭祀的神圣仪式[2]", "古代祭祀的神圣仪式[3]",
+                                         "上古尘封术士[2]",       "上古尘封术士[3]",
+                                         "军神的隐秘遗产[2]",     "军神的隐秘遗产[3]"};
   EXPECT_EQ(rec.rows[0].labels, want);
   EXPECT_EQ(rec.rows[0].marker, "空");
 }
@@ -444,8 +457,12 @@ TEST(Counts, ModeTextsFollowTheSelection) {
 }
 
 TEST(Counts, DisplayTexts) {
-  const std::vector<std::pair<std::int64_t, std::string>> cases = {
-      {0, "0"}, {9999, "9999"}, {12345, "1.23万"}, {20000, "2.0万"}, {123456789, "1.23亿"},
-      {10000, "1.0万"}, {1234567890123LL, "1.23万亿"}};
+  const std::vector<std::pair<std::int64_t, std::string>> cases = {{0, "0"},
+                                                                   {9999, "9999"},
+                                                                   {12345, "1.23万"},
+                                                                   {20000, "2.0万"},
+                                                                   {123456789, "1.23亿"},
+                                                                   {10000, "1.0万"},
+                                                                   {1234567890123LL, "1.23万亿"}};
   for (const auto& [n, t] : cases) EXPECT_EQ(组合数量文本(n), t) << n;
 }

@@ -56,15 +56,15 @@ struct 小目录 {
     cat.上链左套装 = 上链左;
     cat.镯下右套装 = 镯下右;
     cat.环鞋指套装 = 环鞋指;
-    cat.总套装列表 = {&cat.防具套装, &cat.首饰套装, &cat.特殊套装,
+    cat.总套装列表 = {&cat.防具套装,   &cat.首饰套装,   &cat.特殊套装,
                       &cat.上链左套装, &cat.镯下右套装, &cat.环鞋指套装};
   }
   int 位(const std::string& name) const { return cat.装备序号.at(name); }
 };
 
-// Builds: armour 古代祭祀的神圣仪式, 大自然的呼吸 (+ 天堂舞姬 when `三防具`); accessory 上古尘封术士,
-// 精灵使的权能; special 军神的隐秘遗产; cross sets 深渊窥视者, 黑魔法探求者, 地狱求道者; a crafted
-// coat; `weapons` weapons.
+// Builds: armour 古代祭祀的神圣仪式, 大自然的呼吸 (+ 天堂舞姬 when `三防具`); accessory
+// 上古尘封术士, 精灵使的权能; special 军神的隐秘遗产; cross sets 深渊窥视者, 黑魔法探求者,
+// 地狱求道者; a crafted coat; `weapons` weapons.
 inline std::unique_ptr<小目录> 建目录(int weapons = 2) {
   auto m = std::make_unique<小目录>();
   auto armour = [&](const std::string& n) {
@@ -133,7 +133,8 @@ inline std::vector<std::uint8_t> 选择(const 小目录& m, const std::vector<st
   return f;
 }
 // Every epic piece of the named sets (and their mythic when `mythic`).
-inline void 标记套装(const 小目录& m, std::vector<std::uint8_t>& f, const std::string& set, bool mythic) {
+inline void 标记套装(const 小目录& m, std::vector<std::uint8_t>& f, const std::string& set,
+                     bool mythic) {
   for (const auto& e : m.cat.装备列表)
     if (e.所属套装 == set && (mythic || e.品质 != Quality::神话)) f[e.位置] = 1;
 }

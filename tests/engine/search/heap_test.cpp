@@ -14,7 +14,7 @@ using namespace ostwyn::testing_fixture;
 namespace {
 
 结果行 行(const 小目录& m, double v, std::vector<std::string> items, std::vector<int> labels = {},
-         std::int16_t marker = 标记无) {
+          std::int16_t marker = 标记无) {
   结果行 r;
   r.值 = v;
   r.装备.fill(-1);
@@ -38,11 +38,13 @@ TEST(RowOrder, ValueThenNamesByCharacterCodeThenLabelsThenMarker) {
     结果行 small, big;
   } cases[] = {
       {"value decides", 行(*m, 1.0, {"大自然的呼吸·上衣"}), 行(*m, 2.0, {"上古尘封术士·手镯"})},
-      {"first differing name", 行(*m, 5.0, {"上古尘封术士·手镯"}), 行(*m, 5.0, {"古代祭祀的神圣仪式·上衣"})},
+      {"first differing name", 行(*m, 5.0, {"上古尘封术士·手镯"}),
+       行(*m, 5.0, {"古代祭祀的神圣仪式·上衣"})},
       {"later slot", 行(*m, 5.0, {"古代祭祀的神圣仪式·上衣", "太刀0"}),
        行(*m, 5.0, {"古代祭祀的神圣仪式·上衣", "太刀1"})},
       {"labels", 行(*m, 5.0, {"太刀0"}, {a2}), 行(*m, 5.0, {"太刀0"}, {a3})},
-      {"marker 无 < 空", 行(*m, 5.0, {"太刀0"}, {a2}, 标记无), 行(*m, 5.0, {"太刀0"}, {a2}, 标记空)},
+      {"marker 无 < 空", 行(*m, 5.0, {"太刀0"}, {a2}, 标记无),
+       行(*m, 5.0, {"太刀0"}, {a2}, 标记空)},
       {"label text against marker text", 行(*m, 5.0, {"太刀0"}, {a2}, 标记空),
        行(*m, 5.0, {"太刀0"}, {a2, a3}, 标记空)},  // "古代…[3]" < "空"? no: 古 U+53E4 < 空 U+7A7A
   };
@@ -102,7 +104,8 @@ TEST(MythicRanking, BestRowPerMythicEqualsTheUnboundedExtraction) {
   for (int i = 0; i < 5000; ++i) {
     结果行 r;
     r.值 = std::uniform_int_distribution<>(0, 300)(rng);  // many ties on the value
-    for (int s = 0; s < 部位数; ++s) r.装备[s] = static_cast<std::int16_t>(plain[rng() % plain.size()]);
+    for (int s = 0; s < 部位数; ++s)
+      r.装备[s] = static_cast<std::int16_t>(plain[rng() % plain.size()]);
     if (rng() % 3) {
       const int p = mythics[rng() % mythics.size()];
       r.装备[m->cat.装备列表[p].部位] = static_cast<std::int16_t>(p);
@@ -143,10 +146,15 @@ TEST(MythicRanking, ThreeMythicsGiveThreeRowsBestFirstAndPlainRowsAreLeftOut) {
 }
 
 TEST(CountText, ButtonCounts) {
-  const std::vector<std::pair<std::int64_t, std::string>> cases = {
-      {0, "0"}, {9900, "9900"}, {9999, "9999"}, {10000, "1.00万"}, {12345, "1.23万"},
-      {99994999, "9999.50万"}, {99995000, "1.00亿"}, {123456789, "1.23亿"},
-      {1119756600, "11.20亿"}};
+  const std::vector<std::pair<std::int64_t, std::string>> cases = {{0, "0"},
+                                                                   {9900, "9900"},
+                                                                   {9999, "9999"},
+                                                                   {10000, "1.00万"},
+                                                                   {12345, "1.23万"},
+                                                                   {99994999, "9999.50万"},
+                                                                   {99995000, "1.00亿"},
+                                                                   {123456789, "1.23亿"},
+                                                                   {1119756600, "11.20亿"}};
   for (const auto& [n, t] : cases) EXPECT_EQ(数量显示(n), t) << n;
 }
 

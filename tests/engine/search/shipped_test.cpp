@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "catalogue/装备.h"
-#include "model/职业.h"
 #include "jobs/职业库.h"
+#include "model/职业.h"
 #include "search/组合计数.h"
 #include "search/计算.h"
 #include "settings/设置模型.h"

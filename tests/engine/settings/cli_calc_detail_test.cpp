@@ -231,11 +231,15 @@ TEST_F(CliTest, BadInputGetsOneLineAndStatus2) {
        {"calc", "极诣剑影", "--mythic-ranking"},
        "请勾选神话装备"},
       {"processes beyond the machine", {"calc", "极诣剑影", "--processes", "100000"}, "之间的整数"},
-      {"unknown job input", {"calc", "极诣剑影", "--input", "没有的输入=1"}, "没有输入「没有的输入」"},
+      {"unknown job input",
+       {"calc", "极诣剑影", "--input", "没有的输入=1"},
+       "没有输入「没有的输入」"},
       {"value the input lacks",
        {"detail", "极诣剑影", "--input", "无式极影剑形态选择=第三形态"},
        "不接受值「第三形态」"},
-      {"input without value", {"correct", "极诣剑影", "--town", ",,", "--input", "无式"}, "名称=值"},
+      {"input without value",
+       {"correct", "极诣剑影", "--town", ",,", "--input", "无式"},
+       "名称=值"},
       {"catalogue option", {"catalogue", "--fast"}, "无法识别的参数"},
   };
   for (const auto& c : cases) {
@@ -285,8 +289,8 @@ TEST_F(CliTest, CatalogueJsonListsEveryRecordWithItsKeys) {
                           "魔法攻击力", "独立攻击力"})
       EXPECT_TRUE(e.contains(k)) << i << " " << k;
     // Armour stats are per armour type.
-    const bool armour = e.at("部位") == "上衣" || e.at("部位") == "头肩" || e.at("部位") == "下装" ||
-                        e.at("部位") == "腰带" || e.at("部位") == "鞋";
+    const bool armour = e.at("部位") == "上衣" || e.at("部位") == "头肩" ||
+                        e.at("部位") == "下装" || e.at("部位") == "腰带" || e.at("部位") == "鞋";
     EXPECT_EQ(e.at("力量").is_object(), armour) << i;
     EXPECT_EQ(e.at("智力").is_object(), armour) << i;
     if (armour) {
@@ -314,7 +318,8 @@ TEST_F(CliTest, InterruptReturnsThePartialRanking) {
     std::ofstream(dir / "equ.ini", std::ios::binary) << all;
   }
   const fs::path out = tmp.path / "o.txt", err = tmp.path / "e.txt";
-  const pid_t pid = start({"calc", "极诣剑影", "--json", "--mode", "2", "--settings", dir.string()}, kRuntime, out, err);
+  const pid_t pid = start({"calc", "极诣剑影", "--json", "--mode", "2", "--settings", dir.string()},
+                          kRuntime, out, err);
   ASSERT_GT(pid, 0);
   // Wait for the first progress line, then press Ctrl-C.
   bool running = false;
