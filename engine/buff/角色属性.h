@@ -42,8 +42,12 @@ int 护石序号(std::string_view text);  // -1 for an unknown text
 struct 装备目录_buff;
 
 // Per skill position the row of 结算统计 (eight zeros for a skill that does not take part).
-// Only the first n rows are meaningful: an evaluation clears just the rows of its skills.
+// Only the first n rows are meaningful. A table starts cleared; the evaluation's own tables start
+// uncleared (不清零) and clear just the rows of the job's skills.
 struct 数据表 {
+  struct 不清零 {};
+  数据表() : 行{} {}
+  explicit 数据表(不清零) {}
   std::array<数据行, 最大技能数> 行;
   int n = 0;
 };
