@@ -12,6 +12,7 @@
 #include "catalogue/选项设置.h"
 #include "common/logging.h"
 #include "model/装备函数.h"
+#include "settings/行读取.h"
 
 namespace ostwyn::设置 {
 namespace fs = std::filesystem;
@@ -211,58 +212,6 @@ void 时装选项更新_buff(设置模型_buff& m, int c) {
 // ---- files ----
 
 namespace {
-
-struct 文件错误 : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// The lines of one file being read, with the checks of the damage window's files: a missing
-// line, a non-integer or an index outside its control ends the file's reading there.
-class 行读取 {
- public:
-  explicit 行读取(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw 文件错误("文件不存在或无法读取");
-    std::string line;
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines_.push_back(std::move(line));
-    }
-  }
-  std::string 文本() {
-    if (next_ >= lines_.size()) throw 文件错误("第" + std::to_string(next_ + 1) + "行缺失");
-    return lines_[next_++];
-  }
-  long long 整数() {
-    const std::size_t n = next_ + 1;
-    const std::string s = 文本();
-    std::size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-    std::size_t i = b;
-    bool neg = false;
-    if (i < e && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
-    if (i == e) throw 文件错误("第" + std::to_string(n) + "行不是整数");
-    long long v = 0;
-    for (; i < e; ++i) {
-      if (s[i] < '0' || s[i] > '9' || v > 1000000000LL)
-        throw 文件错误("第" + std::to_string(n) + "行不是整数");
-      v = v * 10 + (s[i] - '0');
-    }
-    return neg ? -v : v;
-  }
-  int 序号(std::size_t count) {
-    const std::size_t n = next_ + 1;
-    const long long v = 整数();
-    if (v < 0 || v >= static_cast<long long>(count))
-      throw 文件错误("第" + std::to_string(n) + "行序号" + std::to_string(v) + "超出范围");
-    return static_cast<int>(v);
-  }
-
- private:
-  std::vector<std::string> lines_;
-  std::size_t next_ = 0;
-};
 
 const std::array<const char*, 9> 文件_buff = {"equ3.ini",   "attr.ini",   "equ.ini",
                                               "equ1.ini",   "equ2.ini",   "skill1.ini",

@@ -16,6 +16,7 @@
 #include "common/text.h"
 #include "model/职业.h"
 #include "settings/职业输入.h"
+#include "settings/行读取.h"
 
 namespace ostwyn::设置 {
 namespace fs = std::filesystem;
@@ -26,70 +27,6 @@ std::function<bool(const fs::path&)>& 写入钩子() {
   static std::function<bool(const fs::path&)> h;
   return h;
 }
-
-// Ends the reading (or writing) of one file; the message becomes the logged reason.
-struct 文件错误 : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// Integer as the files store it: optional sign and decimal digits, blanks around allowed.
-bool 解析整数(const std::string& s, long long& out) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-  if (b == e) return false;
-  std::size_t i = b;
-  bool neg = false;
-  if (s[i] == '+' || s[i] == '-') neg = s[i++] == '-';
-  if (i == e) return false;
-  long long v = 0;
-  for (; i < e; ++i) {
-    if (s[i] < '0' || s[i] > '9') return false;
-    if (v > 1000000000LL) return false;  // no control has that many items
-    v = v * 10 + (s[i] - '0');
-  }
-  out = neg ? -v : v;
-  return true;
-}
-
-// The lines of one file being read, with the checks every value goes through.
-class 行读取 {
- public:
-  explicit 行读取(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw 文件错误("文件不存在或无法读取");
-    std::string line;
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines_.push_back(std::move(line));
-    }
-  }
-  int 行号() const { return next_ + 1; }
-  std::string 文本() {
-    if (next_ >= lines_.size()) throw 文件错误("第" + std::to_string(行号()) + "行缺失");
-    return lines_[next_++];
-  }
-  long long 整数() {
-    const int n = 行号();
-    std::string s = 文本();
-    long long v = 0;
-    if (!解析整数(s, v)) throw 文件错误("第" + std::to_string(n) + "行不是整数");
-    return v;
-  }
-  // An index for a control with `count` items; outside the range the control stays unchanged
-  // and the file's reading ends.
-  int 序号(std::size_t count) {
-    const int n = 行号();
-    long long v = 整数();
-    if (v < 0 || v >= static_cast<long long>(count))
-      throw 文件错误("第" + std::to_string(n) + "行序号" + std::to_string(v) + "超出范围");
-    return static_cast<int>(v);
-  }
-
- private:
-  std::vector<std::string> lines_;
-  std::size_t next_ = 0;
-};
 
 void 写行(std::ostringstream& o, long long v) { o << v << '\n'; }
 
@@ -130,7 +67,7 @@ void 载入attr(设置模型& m, const 职业定义& job, 行读取& r) {
   const auto fields = 分割(r.文本());
   for (std::size_t j = 0; j + 1 < fields.size() && j < 技能设置行数; ++j) {
     long long v = 0;
-    if (!解析整数(fields[j], v))
+    if (!文件整数(fields[j], v))
       throw 文件错误("第" + std::to_string(line) + "行第" + std::to_string(j + 1) + "项不是整数");
     if (v < 0 || v >= static_cast<long long>(技能设置项(job, static_cast<int>(j)).size()))
       throw 文件错误("第" + std::to_string(line) + "行第" + std::to_string(j + 1) +
