@@ -8,7 +8,7 @@
 
 #include "settings/控件联动.h"
 #include "settings/详细计算.h"
-#include "support.h"
+#include "修正_fixture.h"
 
 namespace {
 using namespace support;

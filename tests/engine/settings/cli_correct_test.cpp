@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "settings/自选计算.h"
-#include "support.h"
+#include "修正_fixture.h"
 
 extern char** environ;
 

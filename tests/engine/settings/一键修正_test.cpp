@@ -2,7 +2,7 @@
 // messages and their order, and every refused case leaves the inputs as they were.
 #include <gtest/gtest.h>
 
-#include "support.h"
+#include "修正_fixture.h"
 
 namespace {
 using namespace support;

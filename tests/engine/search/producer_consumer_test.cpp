@@ -10,7 +10,7 @@
 #include <set>
 #include <thread>
 
-#include "support.h"
+#include "../common/support.h"
 
 namespace ostwyn {
 namespace {
