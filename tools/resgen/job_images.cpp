@@ -120,23 +120,19 @@ void draw_background(const fs::path& dir, const QString& job, int hue) {
   save(im, dir / "bg.jpg", "JPG");
 }
 
-// The result panel: item slots, town and dungeon columns, the summary area and the total band
-// (the first 268 px, which page 5 shows alone), then the skill table of the detail window.
-void draw_result_panel(const fs::path& dir, const QString& job, int hue) {
-  QImage im = canvas(788, 564, QColor(24, 26, 34));
-  QPainter p(&im);
+// The item side of a detail background, `width` wide: the job's gradient, the gold frame, the
+// title and the twelve item slots where the views place the icons.
+void draw_item_side(QPainter& p, const QString& job, int hue, int width) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   QLinearGradient side(0, 0, 0, 564);
   side.setColorAt(0, QColor::fromHsv(hue, 120, 70));
   side.setColorAt(1, QColor(16, 16, 22));
-  p.fillRect(QRect(0, 0, 268, 564), side);
+  p.fillRect(QRect(0, 0, width, 564), side);
   p.setPen(QPen(kGold, 1));
   p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(1.5, 1.5, 265, 561));
-  plain(p, QRectF(0, 4, 268, 20), job + " · 装备", cjk(13, true), kPaleGold);
-
-  // Item slots, as the views place the icons.
+  p.drawRect(QRectF(1.5, 1.5, width - 3, 561));
+  plain(p, QRectF(0, 4, width, 20), job + " · 装备", cjk(13, true), kPaleGold);
   static constexpr int dx[12] = {32, 0, 0, 32, 0, 187, 219, 219, 187, 187, 219, 32};
   static constexpr int dy[12] = {0, 0, 32, 32, 64, 0, 0, 32, 64, 32, 64, 64};
   for (int s = 0; s < 12; ++s) {
@@ -144,6 +140,14 @@ void draw_result_panel(const fs::path& dir, const QString& job, int hue) {
     p.setBrush(QColor(0, 0, 0, 120));
     p.drawRect(QRectF(9 + dx[s], 30 + dy[s], 28, 28));
   }
+}
+
+// The result panel: item slots, town and dungeon columns, the summary area and the total band
+// (the first 268 px, which page 5 shows alone), then the skill table of the detail window.
+void draw_result_panel(const fs::path& dir, const QString& job, int hue) {
+  QImage im = canvas(788, 564, QColor(24, 26, 34));
+  QPainter p(&im);
+  draw_item_side(p, job, hue, 268);
   // Panel captions beside the right-aligned figures. The left column holds the strength side
   // (town, then dungeon) and the town elements, the right column the intelligence side, the
   // independent attack (town and dungeon in one label) and the dungeon elements.
@@ -272,23 +276,7 @@ QImage round_icon(const QString& glyph, const QColor& a, const QColor& b) {
 void draw_support_panel(const fs::path& dir, const QString& job, int hue) {
   QImage im = canvas(788, 564, QColor(24, 26, 34));
   QPainter p(&im);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  QLinearGradient side(0, 0, 0, 564);
-  side.setColorAt(0, QColor::fromHsv(hue, 120, 70));
-  side.setColorAt(1, QColor(16, 16, 22));
-  p.fillRect(QRect(0, 0, 290, 564), side);
-  p.setPen(QPen(kGold, 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(1.5, 1.5, 287, 561));
-  plain(p, QRectF(0, 4, 290, 20), job + " · 装备", cjk(13, true), kPaleGold);
-  static constexpr int dx[12] = {32, 0, 0, 32, 0, 187, 219, 219, 187, 187, 219, 32};
-  static constexpr int dy[12] = {0, 0, 32, 32, 64, 0, 0, 32, 64, 32, 64, 64};
-  for (int s = 0; s < 12; ++s) {
-    p.setPen(QPen(QColor(200, 180, 120, 160), 1));
-    p.setBrush(QColor(0, 0, 0, 120));
-    p.drawRect(QRectF(9 + dx[s], 30 + dy[s], 28, 28));
-  }
+  draw_item_side(p, job, hue, 290);
   // Frames behind the two panels (main buff at x 35, first awakening at x 165).
   for (const QRectF& box : {QRectF(28, 134, 122, 134), QRectF(158, 134, 122, 80)}) {
     p.setPen(QPen(QColor(200, 180, 120, 110), 1));
