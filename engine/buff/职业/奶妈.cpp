@@ -1,24 +1,20 @@
 // 奶妈 (炽天使): a cross-wielding support whose buffs scale on intelligence. Eight skills read
 // from per-level tables; 专属词条计算 passes the record's bonus fields into them, and BUFF计算
 // derives 勇气圣歌's row from the main buff.
-#include <cmath>
-
-#include "buff/角色属性.h"
-#include "common/rounding.h"
+#include "buff/职业/辅助技能形式.h"
 
 namespace ostwyn::buff {
 
 namespace {
 
-enum 技能 { 启示圣歌, 勇气祝福, 勇气圣歌, 虔诚信念, 圣光天启, 大天使的庇护, 卓越之力, 超卓之心 };
+using namespace 形式;
 
-// Fields of the skills' states.
-constexpr int 额外智力 = 0;                                                     // 启示圣歌
-constexpr int 力量per = 0, 智力per = 1, 物攻per = 2, 魔攻per = 3, 独立per = 4;  // 勇气祝福
-constexpr int 加力量 = 5, 加智力 = 6, 加物攻 = 7, 加魔攻 = 8, 加独立 = 9;
-constexpr int 增幅倍率 = 0;                   // 勇气圣歌
-constexpr int 额外力智 = 0;                   // 虔诚信念
-constexpr int 一觉力智 = 0, 一觉力智per = 1;  // 圣光天启
+enum 位置 { 启示圣歌, 勇气祝福, 勇气圣歌, 虔诚信念, 圣光天启, 大天使的庇护, 卓越之力, 超卓之心 };
+
+// Fields of the skills' states beyond the shared forms' (勇气祝福: the main buff's, 圣光天启: the
+// first awakening's, 勇气圣歌: 增幅倍率).
+constexpr int 额外智力 = 额外;  // 启示圣歌
+constexpr int 额外力智 = 额外;  // 虔诚信念
 
 const std::vector<double> 启示圣歌智力 = {
     0,   86,  90,  94,  98,  102, 107, 112, 117, 123, 129, 135, 141, 147, 154, 161,
@@ -40,47 +36,9 @@ const std::vector<double> 圣光天启力智 = {
     0,   43,  57,   74,   91,   111,  131,  153,  176,  201,  228,  255,  284, 315,
     346, 379, 414,  449,  487,  526,  567,  608,  651,  696,  741,  789,  838, 888,
     941, 993, 1047, 1103, 1160, 1219, 1278, 1340, 1403, 1467, 1533, 1600, 1668};
-const std::vector<double> 超卓之心智力 = {0, 40, 43, 45, 48, 50, 53, 55, 58, 60, 63, 65};
-
-std::vector<double> 线性表(int 上限, double a, double b) {
-  std::vector<double> t(static_cast<std::size_t>(上限 + 1), 0.0);
-  for (int L = 1; L <= 上限; ++L) t[static_cast<std::size_t>(L)] = a + b * L;
-  return t;
-}
-
-数据行 自身智力(const 技能定义& d, const 技能状态& s) {
-  return {d.表[s.等级], 0, 0, 0, 0, 0, 0, 0};
-}
 
 数据行 启示圣歌行(const 技能定义& d, const 技能状态& s) {
   return {d.表[s.等级] + s.字段[额外智力], 0, 0, 0, 0, 0, 0, 0};
-}
-
-double 主值(double T, double add, double mul) { return round_decimals((T + add) * mul, 3); }
-
-数据行 勇气祝福行(const 技能定义& d, const 技能状态& s) {
-  const double k = s.适用数值 / 675 + 1;
-  const double 力智 = d.表[s.等级], 三攻 = d.表2[s.等级];
-  const auto& f = s.字段;
-  auto v = [&](double T, int add, int mul) { return trunc0(主值(T, f[add], f[mul]) * k); };
-  return {0,
-          0,
-          0,
-          v(力智, 加力量, 力量per),
-          v(力智, 加智力, 智力per),
-          v(三攻, 加物攻, 物攻per),
-          v(三攻, 加魔攻, 魔攻per),
-          v(三攻, 加独立, 独立per)};
-}
-
-std::vector<int> 勇气祝福面板(const 技能定义& d, const 技能状态& s) {
-  const double 力智 = d.表[s.等级], 三攻 = d.表2[s.等级];
-  const auto& f = s.字段;
-  auto v = [&](double T, int add, int mul) {
-    return static_cast<int>(round_decimals((T + f[add]) * f[mul], 0));
-  };
-  return {v(力智, 加力量, 力量per), v(力智, 加智力, 智力per), v(三攻, 加物攻, 物攻per),
-          v(三攻, 加魔攻, 魔攻per), v(三攻, 加独立, 独立per)};
 }
 
 数据行 虔诚信念行(const 技能定义& d, const 技能状态& s) {
@@ -88,48 +46,14 @@ std::vector<int> 勇气祝福面板(const 技能定义& d, const 技能状态& s
   return {x, 0, 0, x, x, 0, 0, 0};
 }
 
-数据行 圣光天启行(const 技能定义& d, const 技能状态& s) {
-  const double k = s.适用数值 / 750 + 1;
-  const double v = (d.表[s.等级] + s.字段[一觉力智]) * k;
-  const double x = trunc0(v * s.字段[一觉力智per]);
-  return {0, 0, 0, x, x, 0, 0, 0};
-}
-
-std::vector<int> 圣光天启面板(const 技能定义& d, const 技能状态& s) {
-  const int v =
-      static_cast<int>(round_decimals((d.表[s.等级] + s.字段[一觉力智]) * s.字段[一觉力智per], 0));
-  return {v, v};
-}
-
-技能定义 技能(const char* 名称, bool 主动, int 所在等级, int 等级上限, int 基础等级, bool 站街,
-              结算钩子 row) {
-  技能定义 d;
-  d.名称 = 名称;
-  d.是否主动 = 主动;
-  d.所在等级 = 所在等级;
-  d.等级上限 = 等级上限;
-  d.基础等级 = 基础等级;
-  d.站街生效 = 站街;
-  d.结算统计 = row;
-  return d;
-}
-
 void 奶妈专属词条(角色属性& r) {
   auto& S = r.技能栏;
-  auto 升 = [&](int p, int lv) { 等级加成(r.定义(p), S[p], lv); };
-  升(启示圣歌, r.转职被动Lv);
+  升级(r, 启示圣歌, r.转职被动Lv);
   S[启示圣歌].字段[额外智力] += r.转职被动智力;
   S[勇气圣歌].字段[增幅倍率] += r.BUFF额外增幅率;
-  升(勇气祝福, r.BUFFLv);
-  auto& f = S[勇气祝福].字段;
-  f[力量per] = r.BUFF力量per, f[智力per] = r.BUFF智力per, f[物攻per] = r.BUFF物攻per;
-  f[魔攻per] = r.BUFF魔攻per, f[独立per] = r.BUFF独立per;
-  f[加力量] = r.BUFF力量, f[加智力] = r.BUFF智力, f[加物攻] = r.BUFF物攻;
-  f[加魔攻] = r.BUFF魔攻, f[加独立] = r.BUFF独立;
-  升(圣光天启, r.一觉Lv);
-  S[圣光天启].字段[一觉力智] = r.一觉力智;
-  S[圣光天启].字段[一觉力智per] = r.一觉力智per;
-  升(虔诚信念, r.一觉被动Lv);
+  传入主BUFF(r, 勇气祝福);
+  传入一觉(r, 圣光天启);
+  升级(r, 虔诚信念, r.一觉被动Lv);
   S[虔诚信念].字段[额外力智] = r.一觉被动力智;
 }
 
@@ -149,20 +73,13 @@ void 奶妈BUFF计算(角色属性& r, 数据表& t) {
   auto& L = job.技能列表;
   L.push_back(技能("启示圣歌", false, 15, 60, 31, true, &启示圣歌行));
   L.back().表 = 启示圣歌智力;
-  L.push_back(技能("勇气祝福", true, 30, 40, 10, false, &勇气祝福行));
-  L.back().表 = 勇气祝福力智;
-  L.back().表2 = 勇气祝福三攻;
-  L.back().BUFF面板 = &勇气祝福面板;
-  L.back().有自身属性 = false;
+  L.push_back(主BUFF技能("勇气祝福", 10, &主BUFF行<675>, 勇气祝福力智, 勇气祝福三攻));
   L.push_back(技能("勇气圣歌", true, 35, 60, 24, false, nullptr));
   L.back().字段初值[增幅倍率] = 0.25;
   L.back().有自身属性 = false;
   L.push_back(技能("虔诚信念", false, 48, 40, 20, false, &虔诚信念行));
   L.back().表 = 虔诚信念力智;
-  L.push_back(技能("圣光天启", true, 50, 40, 12, false, &圣光天启行));
-  L.back().表 = 圣光天启力智;
-  L.back().一觉面板 = &圣光天启面板;
-  L.back().有自身属性 = false;
+  L.push_back(一觉技能("圣光天启", 12, 圣光天启力智));
   L.push_back(技能("大天使的庇护", false, 75, 40, 11, true, &自身智力));
   L.back().表 = 线性表(40, 140, 10);
   L.push_back(技能("卓越之力", false, 95, 40, 4, true, &自身智力));

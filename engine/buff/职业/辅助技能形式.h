@@ -18,6 +18,9 @@ inline constexpr int 一觉力智 = 0, 一觉力智per = 1;
 // The single field of an amplifier, of a stat passive's flat bonus, of the badge's raise.
 inline constexpr int 增幅倍率 = 0, 额外 = 0, 徽章per = 0;
 
+// 超卓之心's own intelligence, the same table in every intelligence support.
+inline const std::vector<double> 超卓之心智力 = {0, 40, 43, 45, 48, 50, 53, 55, 58, 60, 63, 65};
+
 // Level 0 is 0, then a + b × L up to the cap.
 inline std::vector<double> 线性表(int 上限, double a, double b) {
   std::vector<double> t(static_cast<std::size_t>(上限 + 1), 0.0);
