@@ -59,13 +59,19 @@ void 角色窗口::页面已切换(int page) {
 }
 
 void 角色窗口::职业输入界面() {
-  // Inputs without a place of their own fill the free area under the jades, top down in two
-  // columns: the column left of the talismans grows with the job's passives.
-  int col = 0, y = 440;
+  // Inputs without a place of their own go in the free column left of the talismans, below the
+  // awakening and buff block (which sits under the skills without damage); what does not fit
+  // there fills the free area under the jades, two columns top down.
+  const int other = static_cast<int>(std::count_if(job->技能列表.begin(), job->技能列表.end(),
+                                                   [](const 技能定义& d) { return !d.是否有伤害; }));
+  const int column_end = 窗口高度 - 40;
+  int col = -1, y = 80 + 30 * other + 85;
   for (const 窗口输入& in : job->窗口输入列表) {
-    const int w = in.w > 0 ? in.w : 150, h = in.h > 0 ? in.h : 20;
-    if (in.x < 0 && y + h > 760) col = 1 - col, y = 440;
-    const int x = in.x >= 0 ? in.x : 480 + 170 * col;
+    const int h = in.h > 0 ? in.h : 20;
+    if (in.x < 0 && col < 0 && y + h > column_end) col = 0, y = 440;
+    if (in.x < 0 && col >= 0 && y + h > 760) col = 1 - col, y = 440;
+    const int w = in.w > 0 ? in.w : (col < 0 ? 130 : 150);
+    const int x = in.x >= 0 ? in.x : col < 0 ? 315 : 480 + 170 * col;
     const int top = in.x >= 0 ? in.y : y;
     if (in.x < 0) y += h + 6;
     QWidget* widget = nullptr;

@@ -96,7 +96,8 @@ struct 窗口输入 {
   // Line edit that takes whole numbers only: a text that is no integer (empty, not a number, a
   // fraction) counts as this value, without a message. NaN: any number, the shared rule.
   double 非整数值 = std::numeric_limits<double>::quiet_NaN();
-  // Place on the skill page; x < 0 takes the next free place under the jades.
+  // Place on the skill page; x < 0 takes the next free place of the column left of the
+  // talismans, below the awakening block (then under the jades).
   int x = -1, y = -1, w = 0, h = 0;
   std::string 提示;  // tooltip
   // false: not kept in job.ini; the input starts from its initial state at every opening (the

@@ -214,11 +214,6 @@ void 设定窗口输入(职业定义& job) {
   mode.应用 = &应用力法;
   mode.提示 = "板甲力驱/重甲力驱：物理百分比，力量精通；布甲法驱：魔法百分比，智力精通";
   窗口输入 slash = 窗口输入::复选框("反身空斩打", false, "反身空斩打");
-  // Below the awakening block: ten other skills push it past the column's usual place.
-  mode.x = slash.x = 315;
-  mode.y = 470, slash.y = 497;
-  mode.w = slash.w = 130;
-  mode.h = slash.h = 20;
   job.窗口输入列表 = {mode, slash};
   job.默认.输入 = {{"力法及精通", "板甲力驱"}, {"反身空斩打", "0"}};
 }

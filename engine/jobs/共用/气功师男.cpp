@@ -27,8 +27,6 @@ void 分身个数(角色属性& r) {
 窗口输入 BUFF属强输入() {
   窗口输入 in = 窗口输入::行编辑("BUFF属强", "86", BUFF属强字段);
   in.非整数值 = 86;
-  // Below the awakening choice, clear of its images.
-  in.x = 315, in.y = 365, in.w = 130, in.h = 20;
   return in;
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/rounding.h"
-#include "jobs/共用/格斗家.h"
 #include "jobs/机制.h"
 #include "model/角色属性.h"
 
@@ -333,7 +332,6 @@ void 设定职业(职业定义& job) {
   job.窗口输入列表[2].应用 = &毒雷颗数;
   job.窗口输入列表[3].应用 = &毒雾爆炸段数;
   job.窗口输入列表[4].应用 = &毒雾中毒段数;
-  格斗家::职业输入排在觉醒下方(job);
   job.操作.被动倍率计算 = &被动倍率计算;
   job.操作.伤害指数计算 = &伤害指数计算;
   job.操作.伤害追加 = &毒伤丢失补正;

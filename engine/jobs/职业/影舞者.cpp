@@ -189,9 +189,6 @@ void 影舞者被动倍率计算(角色属性& r) {
                    .基础智力 = 840.0});
   job.职业字段名 = {"一觉Buff"};
   job.窗口输入列表 = {窗口输入::复选框("一觉Buff", false, "一觉Buff")};
-  // Below the awakening block, which seven non-damaging skills push down to the default place.
-  job.窗口输入列表[0].x = 315, job.窗口输入列表[0].y = 385;
-  job.窗口输入列表[0].w = 130, job.窗口输入列表[0].h = 20;
   job.窗口输入列表[0].提示 = "暗杀之匕首精通 +3 级（影斩·乱舞除外）";
   job.操作.被动倍率计算 = &影舞者被动倍率计算;
   job.默认 = {.TP技能 = {"影刺", "影斩·乱舞", "暗影漩涡", "影之舞步", "影袭·月华", "影舞·冥牙",

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "common/rounding.h"
-#include "jobs/共用/魔法师窗口.h"
 #include "jobs/机制.h"
 #include "jobs/职业基础.h"
 #include "model/装备函数.h"
@@ -193,7 +192,6 @@ void 战斗法师被动倍率计算(角色属性& r) {
   job.窗口输入列表[0].应用 = [](角色属性& r, double index) {
     r.职业字段[触发概率字段] = index * 10 / 100;
   };
-  输入排在觉醒选择下(job);
   job.操作.被动倍率计算 = &战斗法师被动倍率计算;
   job.默认.TP技能 = {"双重锤击", "流星落", "千蛛碎影", "天击", "魔神之臂", "螺旋乱舞"};
   job.默认.护石1 = "天击";

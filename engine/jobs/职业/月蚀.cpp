@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "jobs/共用/魔法师窗口.h"
 #include "jobs/机制.h"
 #include "jobs/职业基础.h"
 
@@ -250,7 +249,6 @@ void 月蚀伤害追加(角色属性& r, 伤害行& 行) {
   job.窗口输入列表[0].应用 = [](角色属性& r, double index) {
     r.职业字段[秒伤比率字段] = 0.8 + 0.05 * index;
   };
-  输入排在觉醒选择下(job);
   job.操作.伤害指数计算 = &月蚀伤害指数计算;
   job.操作.伤害追加 = &月蚀伤害追加;
   job.默认.TP技能 = {"召唤：光精灵桑德尔", "召唤：野狼群", "精灵献祭",       "召唤：冰晶精灵",

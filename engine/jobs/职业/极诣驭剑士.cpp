@@ -229,11 +229,6 @@ std::vector<std::string> 编号项(const char* 前缀, int n, const char* 后缀
       窗口输入::复选框("破剑阵瞬爆", false, "破剑阵瞬爆"),
       窗口输入::复选框("飓风魔剑蓄力", false, "飓风魔剑蓄力"),
   };
-  // Below the awakening block, which six skills without damage push down to about y = 320.
-  for (std::size_t i = 0; i < job.窗口输入列表.size(); ++i) {
-    job.窗口输入列表[i].x = 315;
-    job.窗口输入列表[i].y = 325 + 25 * static_cast<int>(i);
-  }
   job.三觉有伤害 = true;
   job.操作.被动倍率计算 = &极诣驭剑士被动倍率计算;
   job.操作.面板物理攻击力 = &极诣驭剑士面板物理攻击力;

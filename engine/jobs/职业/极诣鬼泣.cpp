@@ -181,8 +181,6 @@ void 极诣鬼泣伤害指数计算(角色属性& r) {
   job.技能属强列表 = {{.技能 = "暗月降临", .元素 = 3, .a = 10, .b = 4}};
   job.职业字段名 = {"刀阵直接解放"};
   job.窗口输入列表 = {窗口输入::复选框("刀阵：直接解放", false, "刀阵直接解放")};
-  // Ten skills without damage fill the column down to the awakening block: place it below.
-  job.窗口输入列表[0].x = 315, job.窗口输入列表[0].y = 450;
   job.三觉有伤害 = true;
   job.操作.被动倍率计算 = &极诣鬼泣被动倍率计算;
   job.操作.伤害指数计算 = &极诣鬼泣伤害指数计算;

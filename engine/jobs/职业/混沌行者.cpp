@@ -1,7 +1,6 @@
 // 混沌行者: a dimension walker on intelligence and independent attack. Several skills have an
 // enhanced form (or a box that 次元坠落 can trigger); the window's choices decide which
 // components hit, and the passive step sets the hit counts from them on every calculation.
-#include "jobs/共用/魔法师窗口.h"
 #include "jobs/机制.h"
 #include "jobs/职业基础.h"
 
@@ -210,7 +209,6 @@ void 混沌行者被动倍率计算(角色属性& r) {
       窗口输入::列表("二觉强化", {"不强化二觉", "强化二觉:取消后摇", "强化二觉:保留后摇"}, 0,
                      "二觉强化"),
   };
-  输入排在觉醒选择下(job);
   job.操作.被动倍率计算 = &混沌行者被动倍率计算;
   job.默认.TP技能 = {"次元粒子风暴", "次元粒子波", "次元奇点", "次元黑洞", "次元崩坏", "次元湮灭"};
   job.默认.护石1 = "次元黑洞";
