@@ -2,17 +2,15 @@
 #include "settings/设置_buff.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "catalogue/buff/装备_buff.h"
 #include "catalogue/宠物.h"
 #include "catalogue/称号.h"
 #include "catalogue/选项设置.h"
-#include "common/logging.h"
 #include "model/装备函数.h"
-#include "settings/行读取.h"
+#include "settings/设置字段.h"
 
 namespace ostwyn::设置 {
 namespace fs = std::filesystem;
@@ -213,161 +211,89 @@ void 时装选项更新_buff(设置模型_buff& m, int c) {
 
 namespace {
 
-const std::array<const char*, 9> 文件_buff = {"equ3.ini",   "attr.ini",   "equ.ini",
-                                              "equ1.ini",   "equ2.ini",   "skill1.ini",
-                                              "skill2.ini", "skill3.ini", "equ4.ini"};
-
 std::vector<std::string> 时装项_buff(int c) {
   if (c == 8) return {"高级套装[8]", "节日套装[8]", "稀有套装[8]", "神器套装[8]"};
   return {"高级", "节日", "稀有", "神器"};
 }
 
-void 载入一(const std::string& file, 设置模型_buff& m, const 职业定义& job,
-            const 装备目录_buff& cat, 行读取& r) {
-  if (file == "equ3.ini") {
-    m.称号 = r.序号(称号项_buff().size());
-    m.宠物 = r.序号(宠物项_buff().size());
-    m.计算模式选择 = r.序号(3);
-    if (r.整数() != 0) m.百变怪选项 = true;  // a check-box line only ever ticks
-    if (r.整数() != 0) m.神话排名选项 = true;
-    if (r.整数() != 0) m.切装模式选项 = true;
-    for (int c = 0; c < 时装选项数; ++c) m.时装选项[c] = r.序号(时装项_buff(c).size());
-  } else if (file == "attr.ini") {
-    for (int c = 0; c < 属性列数_buff; ++c) {
-      const std::string line = r.文本();
-      std::vector<std::string> fields;
-      std::string cur;
-      for (char ch : line) {
-        if (ch == ',')
-          fields.push_back(std::exchange(cur, {}));
-        else
-          cur += ch;
-      }
-      auto& col = m.属性设置输入[c];
-      for (std::size_t j = 0; j < col.size() && j < fields.size(); ++j) col[j] = fields[j];
-    }
-    const std::string line = r.文本();
-    std::stringstream ss(line);
-    std::string f;
-    for (int j = 0; j < 技能设置行数 && std::getline(ss, f, ','); ++j) {
-      std::size_t used = 0;
-      int v = 0;
-      try {
-        v = std::stoi(f, &used);
-      } catch (const std::exception&) {
-        throw 文件错误("第11行第" + std::to_string(j + 1) + "项不是整数");
-      }
-      if (v < 0 || v >= static_cast<int>(技能设置项_buff(job, j).size()))
-        throw 文件错误("第11行第" + std::to_string(j + 1) + "项超出范围");
-      m.技能设置输入[j] = v;
-    }
-  } else if (file == "equ.ini") {
-    for (std::size_t i = 0; i < m.装备选择状态.size(); ++i)
-      if (r.文本() == "1" && 可选择_buff(job, cat, static_cast<int>(i))) m.装备选择状态[i] = 1;
-  } else if (file == "equ1.ini") {
-    for (int i = 0; i < 打造选项数; ++i) m.装备打造选项[i] = r.序号(打造项_buff(job, i).size());
-  } else if (file == "skill1.ini") {
-    m.护石第一栏 = r.序号(护石项_buff().size());
-    m.护石第二栏 = r.序号(护石项_buff().size());
-    if (job.三觉序号 >= 0) {
-      const long long c = r.整数();
-      if (c != 1 && c != 2) throw 文件错误("第3行觉醒选择须为1或2");
-      m.觉醒选择状态 = static_cast<int>(c);
-    }
-  } else if (file == "skill2.ini") {
-    for (std::size_t k = 0; k < job.技能列表.size(); ++k) {
-      m.等级调整[k] = r.序号(等级调整项_buff(job, static_cast<int>(k)).size());
-      m.次数输入[k] = r.序号(2);
-    }
-  } else if (file == "skill3.ini") {
-    for (int i = 0; i < 辟邪玉行数; ++i) {
-      m.辟邪玉选择[i] = r.序号(辟邪玉项_buff().size());
-      m.辟邪玉数值[i] = r.序号(辟邪玉数值项_buff(m.辟邪玉选择[i]).size());
-    }
-  } else if (file == "equ4.ini") {
-    for (int c = 0; c < 神话选项数; ++c) m.神话属性选项[c] = r.序号(神话属性项_buff(cat, c).size());
-  }
-  // equ2.ini: the support window has no condition choices; the file is ignored.
+using M = 计算设置模型;
+using B = 设置模型_buff;
+
+// The damage window's files with the support window's differences; every other field reads
+// the support window's list of its name.
+const 文件集& 辅助文件表() {
+  static const 文件集 s = [] {
+    文件集 t = 伤害文件表();
+    t.替换字段("equ3.ini", "显示选项", 勾选<&B::切装模式选项>("切装模式选项"))
+        .替换字段("attr.ini", "属性设置输入", 属性列("属性设置输入", 属性列数_buff))
+        .替换字段("attr.ini", "技能设置输入",
+                  逗号序号<&M::技能设置输入>("技能设置输入", 项源::技能设置, 读法::宽松))
+        .替换字段("equ.ini", "装备选择状态", 装备标记("装备选择状态", 读法::宽松))
+        .替换字段("equ1.ini", "装备打造选项",
+                  行组("装备打造选项", 打造选项数, {列之<&M::装备打造选项>(项源::打造)}))
+        // No condition choices: written empty, never read.
+        .替换文件({"equ2.ini", {}, 条件::总是, false})
+        .去掉字段("skill1.ini", {"BUFF输入", "时间输入", "符文", "远古记忆", "刀魂之卡赞"})
+        .替换字段("skill1.ini", "觉醒选择状态",
+                  整数<&B::觉醒选择状态>("觉醒选择状态", 1, 2, "觉醒选择须为1或2", true,
+                                         条件::有三觉选择))
+        .替换字段(
+            "skill2.ini", "技能",
+            技能行("技能", {列之<&M::等级调整>(项源::等级调整), 列之<&M::次数输入>(项源::次数)}))
+        .替换字段("skill3.ini", "辟邪玉",
+                  行组("辟邪玉", 辟邪玉行数,
+                       {列之<&M::辟邪玉选择>(项源::辟邪玉),
+                        列之<&M::辟邪玉数值>(项源::辟邪玉数值).按前列取项()}))
+        .去掉文件("equ5.ini");
+    t.检查(typeid(B));
+    return t;
+  }();
+  return s;
 }
 
-std::string 保存一(const std::string& file, const 设置模型_buff& m, const 职业定义& job) {
-  std::ostringstream o;
-  auto 行 = [&](long long v) { o << v << '\n'; };
-  if (file == "equ3.ini") {
-    行(m.称号), 行(m.宠物), 行(m.计算模式选择);
-    行(m.百变怪选项), 行(m.神话排名选项), 行(m.切装模式选项);
-    for (int v : m.时装选项) 行(v);
-  } else if (file == "attr.ini") {
-    for (const auto& col : m.属性设置输入) {
-      for (const auto& t : col) o << attr字段(t) << ',';
-      o << '\n';
-    }
-    for (int v : m.技能设置输入) o << v << ',';
-    o << '\n';
-  } else if (file == "equ.ini") {
-    for (auto f : m.装备选择状态) 行(f ? 1 : 0);
-  } else if (file == "equ1.ini") {
-    for (int v : m.装备打造选项) 行(v);
-  } else if (file == "skill1.ini") {
-    行(m.护石第一栏), 行(m.护石第二栏);
-    if (job.三觉序号 >= 0) 行(m.觉醒选择状态);
-  } else if (file == "skill2.ini") {
-    for (std::size_t k = 0; k < job.技能列表.size(); ++k) 行(m.等级调整[k]), 行(m.次数输入[k]);
-  } else if (file == "skill3.ini") {
-    for (int i = 0; i < 辟邪玉行数; ++i) 行(m.辟邪玉选择[i]), 行(m.辟邪玉数值[i]);
-  } else if (file == "equ4.ini") {
-    for (int v : m.神话属性选项) 行(v);
+class 辅助窗口 final : public 窗口 {
+ public:
+  辅助窗口(const 职业定义& job, const 装备目录_buff& cat) : job_(job), cat_(cat) {}
+  const std::type_info& 模型类型() const override { return typeid(B); }
+  std::size_t 项数(项源 s, int i) const override { return 项(s, i).size(); }
+  std::string 项文本(项源 s, int i, int k) const override { return 项(s, i).at(k); }
+  bool 满足(条件 c) const override {
+    return c == 条件::总是 || (c == 条件::有三觉选择 && job_.三觉序号 >= 0);
   }
-  return o.str();  // equ2.ini stays empty
-}
+  std::size_t 目录项数() const override { return cat_.装备列表.size(); }
+  bool 可选择(int item) const override { return 可选择_buff(job_, cat_, item); }
+  std::size_t 技能数() const override { return job_.技能列表.size(); }
+
+ private:
+  std::vector<std::string> 项(项源 s, int i) const {
+    if (s == 项源::称号) return 称号项_buff();
+    if (s == 项源::宠物) return 宠物项_buff();
+    if (s == 项源::计算模式) return 计算模式项();
+    if (s == 项源::时装) return 时装项_buff(i);
+    if (s == 项源::技能设置) return 技能设置项_buff(job_, i);
+    if (s == 项源::打造) return 打造项_buff(job_, i);
+    if (s == 项源::护石) return 护石项_buff();
+    if (s == 项源::等级调整) return 等级调整项_buff(job_, i);
+    if (s == 项源::次数) return 次数项_buff();
+    if (s == 项源::辟邪玉) return 辟邪玉项_buff();
+    if (s == 项源::辟邪玉数值) return 辟邪玉数值项_buff(i);
+    if (s == 项源::神话属性) return 神话属性项_buff(cat_, i);
+    throw std::logic_error("辅助窗口没有这个列表");
+  }
+  const 职业定义& job_;
+  const 装备目录_buff& cat_;
+};
 
 }  // namespace
 
 载入报告 载入配置(设置模型_buff& m, const 职业定义& job, const 装备目录_buff& cat,
                   const fs::path& folder) {
-  载入报告 rep;
-  for (const char* name : 文件_buff) {
-    const std::string file = name;
-    if (file == "equ2.ini") continue;
-    try {
-      if (file == "equ.ini") {
-        m.装备选择状态.resize(cat.装备列表.size(), 0);
-        for (std::size_t i = 0; i < m.装备选择状态.size(); ++i)
-          if (可选择_buff(job, cat, static_cast<int>(i))) m.装备选择状态[i] = 0;
-      }
-      行读取 r(folder / file);
-      载入一(file, m, job, cat, r);
-    } catch (const std::exception& e) {
-      rep.失败.push_back({file, e.what()});
-      OSTWYN_WARN("载入配置 {}: {}", (folder / file).string(), e.what());
-    }
-  }
-  return rep;
+  return 载入文件集(辅助文件表(), 辅助窗口(job, cat), m, folder);
 }
 
 std::vector<文件失败> 保存配置(const 设置模型_buff& m, const 职业定义& job,
                                const 装备目录_buff& cat, const fs::path& folder) {
-  (void)cat;
-  std::vector<文件失败> failed;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string fn = it->path().filename().string();
-    for (const char* name : 文件_buff)
-      if (fn.rfind(std::string(name) + ".tmp", 0) == 0) {
-        std::error_code rm;
-        fs::remove(it->path(), rm);
-        break;
-      }
-  }
-  for (const char* name : 文件_buff) {
-    try {
-      安全写入(folder / name, 保存一(name, m, job));
-    } catch (const std::exception& e) {
-      failed.push_back({name, e.what()});
-      OSTWYN_WARN("保存配置 {}: {}", (folder / name).string(), e.what());
-    }
-  }
-  return failed;
+  return 保存文件集(辅助文件表(), 辅助窗口(job, cat), m, folder);
 }
 
 载入报告 打开时载入(设置模型_buff& m, const 职业定义& job, const 装备目录_buff& cat,

@@ -6,17 +6,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 
 #include "catalogue/装备.h"
-#include "common/logging.h"
-#include "common/text.h"
 #include "model/职业.h"
 #include "settings/职业输入.h"
-#include "settings/行读取.h"
+#include "settings/设置字段.h"
 
 namespace ostwyn::设置 {
 namespace fs = std::filesystem;
@@ -28,200 +24,139 @@ std::function<bool(const fs::path&)>& 写入钩子() {
   return h;
 }
 
-void 写行(std::ostringstream& o, long long v) { o << v << '\n'; }
+}  // namespace
 
-// ---- the files ----
+using M = 计算设置模型;
 
-constexpr int 时装数 = 时装选项数;
-
-void 载入equ3(设置模型& m, 行读取& r) {
-  m.称号 = r.序号(称号项().size());
-  m.宠物 = r.序号(宠物项().size());
-  m.计算模式选择 = r.序号(计算模式项().size());
-  // A check-box line only ever ticks: 0 leaves the box as it is.
-  if (r.整数() != 0) m.百变怪选项 = true;
-  if (r.整数() != 0) m.神话排名选项 = true;
-  if (r.整数() != 0) m.显示选项 = true;
-  for (int c = 0; c < 时装数; ++c) m.时装选项[c] = r.序号(时装项(c).size());
+const 文件集& 伤害文件表() {
+  static const 文件集 s = [] {
+    文件集 t{{
+        {"equ3.ini",
+         {序号<&M::称号>("称号", 项源::称号), 序号<&M::宠物>("宠物", 项源::宠物),
+          序号<&M::计算模式选择>("计算模式选择", 项源::计算模式),
+          勾选<&M::百变怪选项>("百变怪选项"), 勾选<&M::神话排名选项>("神话排名选项"),
+          勾选<&设置模型::显示选项>("显示选项"),
+          行组("时装选项", 时装选项数, {列之<&M::时装选项>(项源::时装)})}},
+        {"attr.ini",
+         {属性列("属性设置输入", 属性列数),
+          逗号序号<&M::技能设置输入>("技能设置输入", 项源::技能设置, 读法::严格)}},
+        {"equ.ini", {装备标记("装备选择状态", 读法::严格)}},
+        {"equ1.ini",
+         {行组("装备打造选项", 打造选项数,
+               {列之<&M::装备打造选项>(项源::打造).空表可取负一或零()})}},
+        {"equ2.ini",
+         {行组("装备条件选择", 条件选择数, {列之<&设置模型::装备条件选择>(项源::装备条件)})}},
+        {"skill1.ini",
+         {文本<&设置模型::BUFF输入>("BUFF输入"), 序号<&设置模型::时间输入>("时间输入", 项源::时间),
+          序号<&M::护石第一栏>("护石第一栏", 项源::护石),
+          序号<&M::护石第二栏>("护石第二栏", 项源::护石),
+          行组("符文", 符文数,
+               {列之<&设置模型::符文>(项源::符文), 列之<&设置模型::符文效果>(项源::符文效果)}),
+          // Stored as it stands: a value other than 1 or 2 then links no awakening at all.
+          整数<&设置模型::觉醒选择状态>("觉醒选择状态", -1000000, 1000000, "觉醒选择超出范围",
+                                        false),
+          序号<&设置模型::远古记忆>("远古记忆", 项源::远古记忆, 条件::有远古记忆),
+          序号<&设置模型::刀魂之卡赞>("刀魂之卡赞", 项源::远古记忆, 条件::有刀魂之卡赞)}},
+        {"skill2.ini",
+         {技能行("技能", {列之<&M::等级调整>(项源::等级调整).有等级警告(),
+                          列之<&设置模型::TP输入>(项源::TP).只在有项(项源::TP),
+                          列之<&M::次数输入>(项源::次数).只在有项(项源::次数),
+                          列之<&设置模型::宠物次数>(项源::宠物次数).只在有项(项源::次数)})}},
+        {"skill3.ini",
+         {行组("辟邪玉", 辟邪玉行数,
+               {列之<&M::辟邪玉选择>(项源::辟邪玉).换项时清零后列(),
+                列之<&M::辟邪玉数值>(项源::辟邪玉数值).按前列取项()})}},
+        {"equ4.ini", {行组("神话属性选项", 神话选项数, {列之<&M::神话属性选项>(项源::神话属性)})}},
+        {"equ5.ini", {行组("自选装备", 12, {列之<&设置模型::自选装备>(项源::自选装备)})}},
+    }};
+    t.检查(typeid(设置模型));
+    return t;
+  }();
+  return s;
 }
-void 保存equ3(const 设置模型& m, std::ostringstream& o) {
-  写行(o, m.称号);
-  写行(o, m.宠物);
-  写行(o, m.计算模式选择);
-  写行(o, m.百变怪选项 ? 1 : 0);
-  写行(o, m.神话排名选项 ? 1 : 0);
-  写行(o, m.显示选项 ? 1 : 0);
-  for (int c = 0; c < 时装数; ++c) 写行(o, m.时装选项[c]);
-}
 
-void 载入attr(设置模型& m, const 职业定义& job, 行读取& r) {
-  if (m.属性设置输入.size() != 属性列数) throw 文件错误("模型的属性输入列数不符");
-  for (int k = 0; k < 属性列数; ++k) {
-    const auto fields = 分割(r.文本());
-    auto& column = m.属性设置输入[k];
-    // The field after the last comma is the line's tail, not a value.
-    const std::size_t n = std::min(fields.size() - 1, column.size());
-    for (std::size_t j = 0; j < n; ++j) column[j] = fields[j];
+namespace {
+
+// A job's set: the shared files, then its own files (values one after the other in 职业数值),
+// then job.ini with its inputs.
+文件集 职业文件集(const 职业定义& job) {
+  文件集 s = 伤害文件表();
+  std::size_t first = 0;
+  for (const auto& f : job.附加文件) {
+    s.加文件({f.文件名,
+              {行组(f.文件名, f.行数, {列之<&设置模型::职业数值>(项源::固定, f.选项数)}, first)}});
+    first += static_cast<std::size_t>(f.行数);
   }
-  const int line = r.行号();
-  const auto fields = 分割(r.文本());
-  for (std::size_t j = 0; j + 1 < fields.size() && j < 技能设置行数; ++j) {
-    long long v = 0;
-    if (!文件整数(fields[j], v))
-      throw 文件错误("第" + std::to_string(line) + "行第" + std::to_string(j + 1) + "项不是整数");
-    if (v < 0 || v >= static_cast<long long>(技能设置项(job, static_cast<int>(j)).size()))
-      throw 文件错误("第" + std::to_string(line) + "行第" + std::to_string(j + 1) +
-                     "项序号超出范围");
-    m.技能设置输入[j] = static_cast<int>(v);
-  }
-}
-void 保存attr(const 设置模型& m, std::ostringstream& o) {
-  if (m.属性设置输入.size() != 属性列数) throw 文件错误("模型的属性输入列数不符");
-  for (const auto& column : m.属性设置输入) {
-    for (const auto& t : column) o << attr字段(t) << ',';
-    o << '\n';
-  }
-  for (int v : m.技能设置输入) o << v << ',';
-  o << '\n';
+  文件定义 inputs{职业输入文件, {{"窗口输入列表", 种类::职业输入行{}}}};
+  inputs.仅当 = 条件::有职业输入;
+  inputs.整文件 = true;
+  s.加文件(std::move(inputs));
+  return s;
 }
 
-void 载入equ(设置模型& m, const 职业定义& job, const 装备目录& cat, 行读取& r) {
-  const std::size_t n = cat.装备列表.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const long long v = r.整数();
-    // Only what page 1 offers can be marked: 模式 1 items and weapons of other types never are.
-    if (v == 1 && 可选择(job, cat, static_cast<int>(i))) m.装备选择状态[i] = 1;
+// The damage window's controls, as the window fills them for this job and catalogue.
+class 伤害窗口 final : public 窗口 {
+ public:
+  伤害窗口(const 职业定义& job, const 装备目录& cat) : job_(job), cat_(cat) {}
+  const std::type_info& 模型类型() const override { return typeid(设置模型); }
+  std::size_t 项数(项源 s, int i) const override {
+    if (s == 项源::自选装备) return 自选装备位置(job_, cat_, i).size();
+    return 项(s, i).size();
   }
-}
-void 保存equ(const 设置模型& m, const 装备目录& cat, std::ostringstream& o) {
-  for (std::size_t i = 0; i < cat.装备列表.size(); ++i)
-    写行(o, i < m.装备选择状态.size() && m.装备选择状态[i] ? 1 : 0);
-}
+  std::string 项文本(项源 s, int i, int k) const override { return 项(s, i).at(k); }
+  bool 满足(条件 c) const override {
+    return c == 条件::总是 || (c == 条件::有远古记忆 && job_.远古记忆 != -1) ||
+           (c == 条件::有刀魂之卡赞 && job_.刀魂之卡赞 != -1) ||
+           (c == 条件::有职业输入 && !job_.窗口输入列表.empty());
+  }
+  std::size_t 目录项数() const override { return cat_.装备列表.size(); }
+  bool 可选择(int item) const override { return 设置::可选择(job_, cat_, item); }
+  std::size_t 技能数() const override { return job_.技能列表.size(); }
+  std::optional<std::string> 载入职业输入(计算设置模型& m, const std::string& text) const override {
+    return 设置::载入职业输入(m, job_, text);
+  }
+  std::string 保存职业输入(const 计算设置模型& m) const override {
+    return 设置::保存职业输入(m, job_);
+  }
 
-void 载入equ1(设置模型& m, const 职业定义& job, 行读取& r) {
-  for (int i = 0; i < 打造选项数; ++i) {
-    const std::size_t n = 打造项(job, i).size();
-    // A list without items (the damage type of a job whose window option sets it) has no choice
-    // to restore: the window stores -1 for it, the shipped defaults 0.
-    if (n == 0) {
-      const int line = r.行号();
-      const long long v = r.整数();
-      if (v != -1 && v != 0)
-        throw 文件错误("第" + std::to_string(line) + "行序号" + std::to_string(v) + "超出范围");
-      continue;
-    }
-    m.装备打造选项[i] = r.序号(n);
+ private:
+  std::vector<std::string> 项(项源 s, int i) const {
+    if (s == 项源::称号) return 称号项();
+    if (s == 项源::宠物) return 宠物项();
+    if (s == 项源::计算模式) return 计算模式项();
+    if (s == 项源::时装) return 时装项(i);
+    if (s == 项源::技能设置) return 技能设置项(job_, i);
+    if (s == 项源::打造) return 打造项(job_, i);
+    if (s == 项源::装备条件) return 装备条件项(i);
+    if (s == 项源::时间) return 时间输入项();
+    if (s == 项源::护石) return 护石项(job_);
+    if (s == 项源::符文) return 符文项(job_);
+    if (s == 项源::符文效果) return 符文效果项();
+    if (s == 项源::远古记忆) return 远古记忆项();
+    if (s == 项源::等级调整) return 等级调整项(job_, i);
+    if (s == 项源::TP) return TP项(job_, i);
+    if (s == 项源::次数) return 次数项(job_, i);
+    if (s == 项源::宠物次数) return 宠物次数项(job_, i);
+    if (s == 项源::辟邪玉) return 辟邪玉项();
+    if (s == 项源::辟邪玉数值) return 辟邪玉数值项(i);
+    if (s == 项源::神话属性) return 神话属性项(cat_, i);
+    if (s == 项源::自选装备) return 自选装备项(job_, cat_, i);
+    throw std::logic_error("伤害窗口没有这个列表");
   }
-}
-void 载入equ2(设置模型& m, 行读取& r) {
-  for (int i = 0; i < 条件选择数; ++i) m.装备条件选择[i] = r.序号(装备条件项(i).size());
-}
-
-void 载入skill1(设置模型& m, const 职业定义& job, 行读取& r) {
-  m.BUFF输入 = r.文本();
-  m.时间输入 = r.序号(时间输入项().size());
-  m.护石第一栏 = r.序号(job.护石选项.size());
-  m.护石第二栏 = r.序号(job.护石选项.size());
-  for (int i = 0; i < 符文数; ++i) {
-    m.符文[i] = r.序号(job.符文选项.size());
-    m.符文效果[i] = r.序号(符文效果项().size());
-  }
-  // Stored as it stands: a value other than 1 or 2 then links no awakening at all.
-  const long long a = r.整数();
-  if (a < -1000000 || a > 1000000) throw 文件错误("觉醒选择超出范围");
-  m.觉醒选择状态 = static_cast<int>(a);
-  if (job.远古记忆 != -1) m.远古记忆 = r.序号(远古记忆项().size());
-  if (job.刀魂之卡赞 != -1) m.刀魂之卡赞 = r.序号(远古记忆项().size());
-}
-void 保存skill1(const 设置模型& m, const 职业定义& job, std::ostringstream& o) {
-  std::string buff;
-  for (char c : m.BUFF输入)
-    if (c != '\n' && c != '\r') buff += c;
-  o << buff << '\n';
-  写行(o, m.时间输入);
-  写行(o, m.护石第一栏);
-  写行(o, m.护石第二栏);
-  for (int i = 0; i < 符文数; ++i) {
-    写行(o, m.符文[i]);
-    写行(o, m.符文效果[i]);
-  }
-  写行(o, m.觉醒选择状态);
-  if (job.远古记忆 != -1) 写行(o, m.远古记忆);
-  if (job.刀魂之卡赞 != -1) 写行(o, m.刀魂之卡赞);
-}
-
-const char* const 等级警告文本 =
-    "技能等级调整指调整<font color='#FF0000'>学习等级</font>(非实际等级)<br>"
-    "一般用于修正天空下装技能，一二觉时装切装<br>其余等级加成会自动计算，请勿手动调整";
-
-void 载入skill2(设置模型& m, const 职业定义& job, 行读取& r, 载入报告& rep) {
-  const int n = static_cast<int>(job.技能列表.size());
-  if (static_cast<int>(m.等级调整.size()) != n) throw 文件错误("模型的技能数不符");
-  for (int k = 0; k < n; ++k) {
-    const auto items = 等级调整项(job, k);
-    const int before = m.等级调整[k];
-    m.等级调整[k] = r.序号(items.size());
-    // The window marks a level choice when its index changes; a value above 1 also warns.
-    if (m.等级调整[k] != before && std::stoi(items[m.等级调整[k]]) > 1)
-      rep.消息.emplace_back("警告", 等级警告文本);
-    const auto tp = TP项(job, k);
-    if (!tp.empty()) m.TP输入[k] = r.序号(tp.size());
-    const auto cnt = 次数项(job, k);
-    if (!cnt.empty()) {
-      m.次数输入[k] = r.序号(cnt.size());
-      m.宠物次数[k] = r.序号(宠物次数项(job, k).size());
-    }
-  }
-}
-void 保存skill2(const 设置模型& m, const 职业定义& job, std::ostringstream& o) {
-  const int n = static_cast<int>(job.技能列表.size());
-  for (int k = 0; k < n; ++k) {
-    写行(o, m.等级调整.at(k));
-    if (!TP项(job, k).empty()) 写行(o, m.TP输入.at(k));
-    if (!次数项(job, k).empty()) {
-      写行(o, m.次数输入.at(k));
-      写行(o, m.宠物次数.at(k));
-    }
-  }
-}
-
-void 载入skill3(设置模型& m, 行读取& r) {
-  const std::size_t jades = 辟邪玉项().size();
-  for (int i = 0; i < 辟邪玉行数; ++i) {
-    const int j = r.序号(jades);
-    if (j != m.辟邪玉选择[i]) {
-      // Choosing another jade rebuilds the row's value list with its maximum current.
-      m.辟邪玉选择[i] = j;
-      m.辟邪玉数值[i] = 0;
-    }
-    m.辟邪玉数值[i] = r.序号(辟邪玉数值项(j).size());
-  }
-}
-void 保存skill3(const 设置模型& m, std::ostringstream& o) {
-  for (int i = 0; i < 辟邪玉行数; ++i) {
-    写行(o, m.辟邪玉选择[i]);
-    写行(o, m.辟邪玉数值[i]);
-  }
-}
-
-void 载入equ4(设置模型& m, const 装备目录& cat, 行读取& r) {
-  for (int i = 0; i < 神话选项数; ++i) m.神话属性选项[i] = r.序号(神话属性项(cat, i).size());
-}
-void 载入equ5(设置模型& m, const 职业定义& job, const 装备目录& cat, 行读取& r) {
-  for (int s = 0; s < 12; ++s) m.自选装备[s] = r.序号(自选装备位置(job, cat, s).size());
-}
-
-template <class Array>
-void 保存数组(const Array& a, std::ostringstream& o) {
-  for (int v : a) 写行(o, v);
-}
+  const 职业定义& job_;
+  const 装备目录& cat_;
+};
 
 }  // namespace
 
 const std::array<const char*, 10>& 文件列表() {
-  static const std::array<const char*, 10> v{"equ3.ini", "attr.ini",   "equ.ini",    "equ1.ini",
-                                             "equ2.ini", "skill1.ini", "skill2.ini", "skill3.ini",
-                                             "equ4.ini", "equ5.ini"};
+  static const std::array<const char*, 10> v = [] {
+    std::array<const char*, 10> names{};
+    const auto& files = 伤害文件表().文件;
+    if (files.size() != names.size()) throw std::logic_error("伤害窗口的设置文件数不符");
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = files[i].名称.c_str();
+    return names;
+  }();
   return v;
 }
 
@@ -264,146 +199,13 @@ void 设置写入前钩子(std::function<bool(const fs::path&)> hook) { 写入�
 }  // namespace 测试
 
 载入报告 载入配置(设置模型& m, const 职业定义& job, const 装备目录& cat, const fs::path& folder) {
-  载入报告 rep;
-  for (const char* name : 文件列表()) {
-    const std::string file = name;
-    try {
-      if (file == "equ.ini") {
-        // Everything page 1 offers is unmarked first, also when the file turns out missing.
-        m.装备选择状态.resize(cat.装备列表.size(), 0);
-        for (std::size_t i = 0; i < m.装备选择状态.size(); ++i)
-          if (可选择(job, cat, static_cast<int>(i))) m.装备选择状态[i] = 0;
-      }
-      行读取 r(folder / file);
-      if (file == "equ3.ini")
-        载入equ3(m, r);
-      else if (file == "attr.ini")
-        载入attr(m, job, r);
-      else if (file == "equ.ini")
-        载入equ(m, job, cat, r);
-      else if (file == "equ1.ini")
-        载入equ1(m, job, r);
-      else if (file == "equ2.ini")
-        载入equ2(m, r);
-      else if (file == "skill1.ini")
-        载入skill1(m, job, r);
-      else if (file == "skill2.ini")
-        载入skill2(m, job, r, rep);
-      else if (file == "skill3.ini")
-        载入skill3(m, r);
-      else if (file == "equ4.ini")
-        载入equ4(m, cat, r);
-      else if (file == "equ5.ini")
-        载入equ5(m, job, cat, r);
-    } catch (const std::exception& e) {
-      rep.失败.push_back({file, e.what()});
-      OSTWYN_WARN("载入配置 {}: {}", (folder / file).string(), e.what());
-    }
-  }
-  // The job's own files, after the shared ones, each its own failure scope.
-  std::size_t first = 0;
   m.职业数值.resize(职业数值数(job), 0);
-  for (const auto& f : job.附加文件) {
-    try {
-      行读取 r(folder / f.文件名);
-      for (int i = 0; i < f.行数; ++i)
-        m.职业数值[first + static_cast<std::size_t>(i)] =
-            r.序号(static_cast<std::size_t>(f.选项数));
-    } catch (const std::exception& e) {
-      rep.失败.push_back({f.文件名, e.what()});
-      OSTWYN_WARN("载入配置 {}: {}", (folder / f.文件名).string(), e.what());
-    }
-    first += static_cast<std::size_t>(f.行数);
-  }
-  // The job's own inputs, read after the others; a folder without the file keeps them as built.
-  const fs::path job_file = folder / 职业输入文件;
-  std::error_code ec;
-  if (!job.窗口输入列表.empty() && fs::exists(job_file, ec)) {
-    std::ifstream in(job_file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::optional<std::string> err;
-    if (!in && !in.eof())
-      err = "文件无法读取";
-    else
-      err = 载入职业输入(m, job, text.str());
-    if (err) {
-      rep.失败.push_back({职业输入文件, *err});
-      OSTWYN_WARN("载入配置 {}: {}", job_file.string(), *err);
-    }
-  }
-  return rep;
+  return 载入文件集(职业文件集(job), 伤害窗口(job, cat), m, folder);
 }
 
 std::vector<文件失败> 保存配置(const 设置模型& m, const 职业定义& job, const 装备目录& cat,
                                const fs::path& folder) {
-  std::vector<文件失败> failed;
-  // Temporary files an interrupted save left behind would otherwise pile up, one per crash.
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string fn = it->path().filename().string();
-    std::vector<std::string> names(文件列表().begin(), 文件列表().end());
-    names.emplace_back(职业输入文件);
-    for (const auto& f : job.附加文件) names.push_back(f.文件名);
-    for (const auto& name : names) {
-      if (fn.rfind(name + ".tmp", 0) == 0) {
-        std::error_code rm;
-        fs::remove(it->path(), rm);
-        break;
-      }
-    }
-  }
-  for (const char* name : 文件列表()) {
-    const std::string file = name;
-    try {
-      std::ostringstream o;
-      if (file == "equ3.ini")
-        保存equ3(m, o);
-      else if (file == "attr.ini")
-        保存attr(m, o);
-      else if (file == "equ.ini")
-        保存equ(m, cat, o);
-      else if (file == "equ1.ini")
-        保存数组(m.装备打造选项, o);
-      else if (file == "equ2.ini")
-        保存数组(m.装备条件选择, o);
-      else if (file == "skill1.ini")
-        保存skill1(m, job, o);
-      else if (file == "skill2.ini")
-        保存skill2(m, job, o);
-      else if (file == "skill3.ini")
-        保存skill3(m, o);
-      else if (file == "equ4.ini")
-        保存数组(m.神话属性选项, o);
-      else if (file == "equ5.ini")
-        保存数组(m.自选装备, o);
-      安全写入(folder / file, o.str());
-    } catch (const std::exception& e) {
-      failed.push_back({file, e.what()});
-      OSTWYN_WARN("保存配置 {}: {}", (folder / file).string(), e.what());
-    }
-  }
-  std::size_t first = 0;
-  for (const auto& f : job.附加文件) {
-    try {
-      std::ostringstream o;
-      for (int i = 0; i < f.行数; ++i) 写行(o, m.职业数值.at(first + static_cast<std::size_t>(i)));
-      安全写入(folder / f.文件名, o.str());
-    } catch (const std::exception& e) {
-      failed.push_back({f.文件名, e.what()});
-      OSTWYN_WARN("保存配置 {}: {}", (folder / f.文件名).string(), e.what());
-    }
-    first += static_cast<std::size_t>(f.行数);
-  }
-  if (!job.窗口输入列表.empty()) {
-    try {
-      安全写入(folder / 职业输入文件, 保存职业输入(m, job));
-    } catch (const std::exception& e) {
-      failed.push_back({职业输入文件, e.what()});
-      OSTWYN_WARN("保存配置 {}: {}", (folder / 职业输入文件).string(), e.what());
-    }
-  }
-  return failed;
+  return 保存文件集(职业文件集(job), 伤害窗口(job, cat), m, folder);
 }
 
 fs::path 职业目录(const fs::path& resource_root, const std::string& 职业名称) {

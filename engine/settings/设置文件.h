@@ -1,6 +1,7 @@
 #pragma once
 // The damage window's settings files: one small line-oriented text file per group of controls,
-// in a folder per job (ResourceFiles/<职业名称>/set, shipped defaults in .../reset).
+// in a folder per job (ResourceFiles/<职业名称>/set, shipped defaults in .../reset). Each file is
+// a list of field descriptors (设置字段.h); this window's table is 伤害文件表 there.
 //
 // Every file is its own failure scope: a missing file, a missing line, a value that is not an
 // integer or an index outside its control's range ends the reading of that file there; what was
