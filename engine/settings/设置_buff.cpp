@@ -254,7 +254,6 @@ const 文件集& 辅助文件表() {
 class 辅助窗口 final : public 窗口 {
  public:
   辅助窗口(const 职业定义& job, const 装备目录_buff& cat) : job_(job), cat_(cat) {}
-  const std::type_info& 模型类型() const override { return typeid(B); }
   std::size_t 项数(项源 s, int i) const override { return 项(s, i).size(); }
   std::string 项文本(项源 s, int i, int k) const override { return 项(s, i).at(k); }
   bool 满足(条件 c) const override {

@@ -26,7 +26,8 @@
 
 namespace ostwyn::设置 {
 
-// The item lists a field can read its indexes against.
+// The item lists a field can read its indexes against; 固定 is a count the column gives itself
+// (列::固定项数).
 enum class 项源 : std::uint8_t {
   称号,
   宠物,
@@ -48,7 +49,7 @@ enum class 项源 : std::uint8_t {
   辟邪玉数值,
   神话属性,
   自选装备,
-  固定,  // a count the field itself gives (列::固定项数)
+  固定
 };
 
 // When a field or a file exists, by the job.
@@ -62,8 +63,6 @@ enum class 读法 : std::uint8_t { 严格, 宽松 };
 class 窗口 {
  public:
   virtual ~窗口() = default;
-  // The derived model this window keeps (设置模型 or 设置模型_buff).
-  virtual const std::type_info& 模型类型() const = 0;
   // Items of list `s` for argument i (a row, a skill position or a jade).
   virtual std::size_t 项数(项源 s, int i) const = 0;
   virtual std::string 项文本(项源 s, int i, int k) const = 0;

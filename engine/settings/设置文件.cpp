@@ -98,7 +98,6 @@ namespace {
 class 伤害窗口 final : public 窗口 {
  public:
   伤害窗口(const 职业定义& job, const 装备目录& cat) : job_(job), cat_(cat) {}
-  const std::type_info& 模型类型() const override { return typeid(设置模型); }
   std::size_t 项数(项源 s, int i) const override {
     if (s == 项源::自选装备) return 自选装备位置(job_, cat_, i).size();
     return 项(s, i).size();
