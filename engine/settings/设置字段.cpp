@@ -155,10 +155,7 @@ struct 读者 {
         int& value = c.值.取(m, e);
         const int before = value;
         const int got = r.序号(count);
-        if (c.换项清零 && got != before && ci + 1 < k.列组.size()) {
-          value = got;
-          k.列组[ci + 1].值.取(m, e) = 0;
-        }
+        if (c.换项清零 && got != before && ci + 1 < k.列组.size()) k.列组[ci + 1].值.取(m, e) = 0;
         value = got;
         if (c.等级警告 && got != before && std::stoi(w.项文本(c.项, arg, got)) > 1)
           rep.消息.emplace_back("警告", 等级警告文本);

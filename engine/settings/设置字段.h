@@ -151,7 +151,8 @@ struct 列 {
   // A list without items (a damage type the window option sets) takes -1 or 0 and keeps its
   // value.
   bool 空表取负一或零 = false;
-  // A changed index starts the next column at its first item (the jade's value list).
+  // A changed index starts the next column at its first item: choosing another jade rebuilds the
+  // row's value list with its maximum current, so a value line that then fails leaves 0.
   bool 换项清零 = false;
   // Changing to a level adjustment above 1 shows the window's warning.
   bool 等级警告 = false;
