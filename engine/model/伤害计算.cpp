@@ -1,5 +1,6 @@
 // The damage formula: the shared operations that turn a dressed record into its total damage.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -116,7 +117,8 @@ void CD倍率计算(角色属性& r) {
   const 伤害目标 all(r, v);
   摘要::逐位(v.冷却位(), [&](int p) {
     const 技能定义& d = r.定义(p);
-    for (int k = 0; k < 目标列表数; ++k) {
+    for (unsigned b = d.冷却列表位; b != 0; b &= b - 1) {
+      const int k = std::countr_zero(b);
       const 目标列表& t = d.冷却关联技能[k];
       if (t.kind == 目标列表::种类::无) continue;
       作用于目标<&技能状态::CD>(r, all, p, 目标{&t, -1}, d.CD缩减倍率[k], d.冷却等级值[k], true);
@@ -160,7 +162,10 @@ void 被动倍率计算(角色属性& r) {
   };
   摘要::逐位(m, [&](int p) {
     const 技能定义& d = r.定义(p);
-    for (int k = 0; k < 目标列表数; ++k) {
+    // List 0 is also visited for an awakening link, which stands in for it.
+    const unsigned lists = d.加成列表位 | (r.技能栏[p].关联覆盖 != -1 ? 1u : 0u);
+    for (unsigned b = lists; b != 0; b &= b - 1) {
+      const int k = std::countr_zero(b);
       const 目标 t = 加成目标(r, p, k);
       if (t.无()) continue;
       const std::vector<double>& 表 = d.加成等级值[k];
@@ -250,8 +255,7 @@ class 次数表 {
     下一个_ = (下一个_ + 1) % 项_.size();
     e.有 = true, e.间隔 = 间隔, e.基础 = 基础;
     e.n[0] = 0;
-    for (int u = 1; u <= 上限; ++u)
-      e.n[u] = std::max(0.0, trunc0(间隔 / (u / 10.0) + 1 + 基础));
+    for (int u = 1; u <= 上限; ++u) e.n[u] = std::max(0.0, trunc0(间隔 / (u / 10.0) + 1 + 基础));
     return e.n.data();
   }
 
