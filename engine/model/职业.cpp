@@ -41,6 +41,7 @@ int 职业定义::查找(std::string_view name) const {
 }
 
 void 职业定义::完成(const 完成选项& opt) {
+  标识.新();
   名号 = 职业名号(职业名称);
   const int n = static_cast<int>(技能列表.size());
 
