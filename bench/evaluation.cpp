@@ -2,7 +2,9 @@
 // set effects and run the damage formula, for 极诣剑影 in a 12-piece outfit of the catalogue.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -16,6 +18,8 @@
 #include "jobs/职业库.h"
 #include "model/职业.h"
 #include "model/角色属性.h"
+#include "search/calc_core.h"
+#include "search/评估器.h"
 
 namespace {
 
@@ -102,8 +106,35 @@ const Prepared& prepared() {
   return p;
 }
 
-// As the search's worker does it: one working record, assigned from the prepared one per outfit.
+// As the search's worker does it: the calculation's evaluator and one scratch record, assigned
+// from the prepared one per outfit.
+struct 搜索评估 {
+  std::shared_ptr<const 评估器> eval;
+  std::unique_ptr<评估工作区> ws;
+  候选 c;
+  结果行 row;
+  explicit 搜索评估(const Prepared& p) : eval(伤害评估器(p.record, {})), ws(eval->新工作区()) {
+    c.outfit = p.outfit;
+    c.n = static_cast<std::int8_t>(std::min<std::size_t>(p.sets.size(), 标签上限));
+    std::copy_n(p.sets.begin(), c.n, c.labels.begin());
+  }
+  double operator()() {
+    eval->评估(*ws, c, row);
+    return row.值;
+  }
+};
+
 void BM_evaluation(benchmark::State& state) {
+  搜索评估 e(prepared());
+  for (auto _ : state) {
+    double v = e();
+    benchmark::DoNotOptimize(v);
+  }
+}
+BENCHMARK(BM_evaluation);
+
+// The model alone, without the search's per-calculation tables (the detail view's path).
+void BM_model_evaluation(benchmark::State& state) {
   const Prepared& p = prepared();
   角色属性 w;
   for (auto _ : state) {
@@ -114,7 +145,7 @@ void BM_evaluation(benchmark::State& state) {
     benchmark::DoNotOptimize(v);
   }
 }
-BENCHMARK(BM_evaluation);
+BENCHMARK(BM_model_evaluation);
 
 void BM_record_copy(benchmark::State& state) {
   const Prepared& p = prepared();
@@ -144,12 +175,9 @@ BENCHMARK(BM_damage_only);
 // The same evaluation for every job module (BM_job/<职业名称>), so each can be held against
 // 极诣剑影's in one run.
 void BM_job(benchmark::State& state, const Prepared* p) {
-  角色属性 w;
+  搜索评估 e(*p);
   for (auto _ : state) {
-    w = p->record;
-    w.穿戴装备(p->outfit, p->sets.data(), static_cast<int>(p->sets.size()));
-    w.装备属性计算();
-    double v = w.伤害计算();
+    double v = e();
     benchmark::DoNotOptimize(v);
   }
 }
@@ -228,12 +256,17 @@ BENCHMARK(BM_buff_evaluation_dual);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // OSTWYN_BENCH_ITERATIONS=n runs BM_job/* exactly n times, so that two instruction counts
+  // (valgrind) with different n give the cost of one evaluation without the harness's trials.
+  long fixed = 0;
+  if (const char* e = std::getenv("OSTWYN_BENCH_ITERATIONS")) fixed = std::strtol(e, nullptr, 10);
   static std::vector<std::unique_ptr<Prepared>> jobs;
   for (const std::string& name : 已定义职业()) {
     const 职业定义* job = 查找职业(name);
     if (!job || job->是否辅助) continue;
     jobs.push_back(std::make_unique<Prepared>(prepare(name)));
-    benchmark::RegisterBenchmark(("BM_job/" + name).c_str(), BM_job, jobs.back().get());
+    auto* b = benchmark::RegisterBenchmark(("BM_job/" + name).c_str(), BM_job, jobs.back().get());
+    if (fixed > 0) b->Iterations(fixed);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

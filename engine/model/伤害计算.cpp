@@ -1,6 +1,9 @@
 // The damage formula: the shared operations that turn a dressed record into its total damage.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -116,7 +119,8 @@ void CD倍率计算(角色属性& r) {
   const 伤害目标 all(r, v);
   摘要::逐位(v.冷却位(), [&](int p) {
     const 技能定义& d = r.定义(p);
-    for (int k = 0; k < 目标列表数; ++k) {
+    for (unsigned b = d.冷却列表位; b != 0; b &= b - 1) {
+      const int k = std::countr_zero(b);
       const 目标列表& t = d.冷却关联技能[k];
       if (t.kind == 目标列表::种类::无) continue;
       作用于目标<&技能状态::CD>(r, all, p, 目标{&t, -1}, d.CD缩减倍率[k], d.冷却等级值[k], true);
@@ -160,7 +164,10 @@ void 被动倍率计算(角色属性& r) {
   };
   摘要::逐位(m, [&](int p) {
     const 技能定义& d = r.定义(p);
-    for (int k = 0; k < 目标列表数; ++k) {
+    // List 0 is also visited for an awakening link, which stands in for it.
+    const unsigned lists = d.加成列表位 | (r.技能栏[p].关联覆盖 != -1 ? 1u : 0u);
+    for (unsigned b = lists; b != 0; b &= b - 1) {
+      const int k = std::countr_zero(b);
       const 目标 t = 加成目标(r, p, k);
       if (t.无()) continue;
       const std::vector<double>& 表 = d.加成等级值[k];
@@ -250,8 +257,7 @@ class 次数表 {
     下一个_ = (下一个_ + 1) % 项_.size();
     e.有 = true, e.间隔 = 间隔, e.基础 = 基础;
     e.n[0] = 0;
-    for (int u = 1; u <= 上限; ++u)
-      e.n[u] = std::max(0.0, trunc0(间隔 / (u / 10.0) + 1 + 基础));
+    for (int u = 1; u <= 上限; ++u) e.n[u] = std::max(0.0, trunc0(间隔 / (u / 10.0) + 1 + 基础));
     return e.n.data();
   }
 
@@ -271,6 +277,58 @@ class 次数表 {
   int 候选基础_ = 0, 候选次数_ = 0;
 };
 
+// A skill's casts as the last evaluation on this thread counted them, with what they were counted
+// from: its cooldown, recovery, animation time, count input and base casts, the worn weapon type
+// where its cooldown has a weapon factor (else -1) and the fight time. Consecutive outfits of a
+// search mostly leave a skill's cooldown as it was; an equal key gives the same count, so it is
+// taken instead of computed again.
+class 次数备忘 {
+ public:
+  // Forgets everything when the job or the fight time is another than last time; false: a
+  // definition without an identity (not finalised), which the memo does not serve.
+  bool 对准(const 职业定义& job, double 时间) {
+    const std::uint64_t id = job.标识.值();
+    if (id == 0) return false;
+    if (id == job_ && std::bit_cast<std::uint64_t>(时间) == 时间_) return true;
+    job_ = id, 时间_ = std::bit_cast<std::uint64_t>(时间);
+    for (auto& e : 项_) e.有 = false;
+    return true;
+  }
+  bool 取(int p, const 技能状态& s, int 武器, double& n) const {
+    const 项& e = 项_[static_cast<std::size_t>(p)];
+    if (!e.有 || !同(e, s, 武器)) return false;
+    n = e.n;
+    return true;
+  }
+  void 记(int p, const 技能状态& s, int 武器, double n) {
+    项& e = 项_[static_cast<std::size_t>(p)];
+    e.CD = 位(s.CD), e.恢复 = 位(s.恢复), e.演出时间 = 位(s.演出时间);
+    e.次数输入 = s.次数输入, e.基础释放次数 = s.基础释放次数, e.武器 = 武器;
+    e.n = n, e.有 = true;
+  }
+
+ private:
+  struct 项 {
+    bool 有 = false;
+    std::int16_t 次数输入 = 0, 基础释放次数 = 0;
+    int 武器 = 0;
+    std::uint64_t CD = 0, 恢复 = 0, 演出时间 = 0;
+    double n = 0;
+  };
+  static std::uint64_t 位(double x) { return std::bit_cast<std::uint64_t>(x); }
+  static bool 同(const 项& e, const 技能状态& s, int 武器) {
+    return ((位(s.CD) ^ e.CD) | (位(s.恢复) ^ e.恢复) | (位(s.演出时间) ^ e.演出时间)) == 0 &&
+           s.次数输入 == e.次数输入 && s.基础释放次数 == e.基础释放次数 && 武器 == e.武器;
+  }
+  std::uint64_t job_ = 0;
+  std::uint64_t 时间_ = 0;
+  std::array<项, 最大技能数> 项_{};
+};
+
+// Whether a skill's count is the shared form's (a function of the key above alone): no cooldown
+// hook other than the registered weapon-factor form.
+inline bool 可备忘(const 技能定义& d) { return d.等效CD == nullptr || d.冷却武器因子 != nullptr; }
+
 // The shared damage loop. With 行 (a job adds rows) every damaging skill's row is filled first,
 // the job's additions run, and the rows are totalled; without, each skill is totalled as it
 // goes, the same figures in the same order.
@@ -283,14 +341,25 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
   // Read once: the hooks see the record as const and change none of these.
   const 技能定义* const defs = r.job->技能列表.data();
   const int 武器 = r.武器类型;
+  const double 时间 = r.时间输入, 指数 = r.伤害指数;
+  thread_local 次数备忘 备忘;
+  const bool 用备忘 = 备忘.对准(*r.job, 时间);
+  // Skills whose casts the memo gave.
+  std::uint64_t 命中 = 0;
+  std::array<double, 最大技能数> 记次数;
   std::array<double, 最大技能数> 冷却;
   // Where the cooldown is known in tenths (u ≥ 0; the cooldown is u / 10) the count comes from
   // the table; -1: the division below.
   std::array<double, 最大技能数> 十分;
   摘要::逐位(伤害, [&](int p) {
     const 技能状态& s = r.技能栏[p];
-    if (s.次数输入 != -1) return;
     const 技能定义& d = defs[p];
+    const int 键武器 = d.冷却武器因子 != nullptr ? 武器 : -1;
+    if (用备忘 && 可备忘(d) && 备忘.取(p, s, 键武器, 记次数[p])) {
+      命中 |= std::uint64_t{1} << p;
+      return;
+    }
+    if (s.次数输入 != -1) return;
     十分[p] = -1;
     // The shared form and the registered weapon-factor hook's own steps, inline; x / 1.0 is x.
     // A weapon without a factor goes to the hook, which fails.
@@ -321,49 +390,58 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
   int 次数基础 = 0;
   const double 兔 = r.白兔子技能 ? 0.2 : 0.0, 药 = r.斗神之吼秘药 ? 0.12 : 0.0;
   const bool 年宠 = r.年宠技能;
-  const double 时间 = r.时间输入, 指数 = r.伤害指数;
+  // The factor of a skill without pet-boosted casts: 0.1 × 0 / n adds +0.
+  const double 无宠系数 = 1 + 兔 + 0.0 + 药;
   double 总 = 0;
   [[maybe_unused]] 伤害行 行;
   if constexpr (有追加) 行.兔 = 兔, 行.药 = 药, 行.年宠 = 年宠;
   摘要::逐位(伤害, [&](int p) {
     const 技能状态& s = r.技能栏[p];
+    const 技能定义& d = defs[p];
     double n = 0;
-    if (s.次数输入 == -1) {
-      const double cd = 冷却[p];
-      if (!(cd > 0)) 定义失败(r, p, "的等效冷却为 " + std::to_string(cd) + "，无法按冷却计算次数");
-      // A fight shorter than the skill's animation yields no cast, never a negative count.
-      const double 间隔 = 时间 - s.演出时间;
-      if (十分[p] >= 1) {
-        if (!已取 || 间隔 != 次数间隔 || s.基础释放次数 != 次数基础 ||
-            std::signbit(间隔) != std::signbit(次数间隔)) {
-          次数 = 表.取(间隔, s.基础释放次数);
-          次数间隔 = 间隔, 次数基础 = s.基础释放次数, 已取 = true;
-        }
-        if (次数 != nullptr) {
-          n = 次数[static_cast<int>(十分[p])];
+    if (命中 >> p & 1) {
+      n = 记次数[p];
+    } else {
+      if (s.次数输入 == -1) {
+        const double cd = 冷却[p];
+        if (!(cd > 0))
+          定义失败(r, p, "的等效冷却为 " + std::to_string(cd) + "，无法按冷却计算次数");
+        // A fight shorter than the skill's animation yields no cast, never a negative count.
+        const double 间隔 = 时间 - s.演出时间;
+        if (十分[p] >= 1) {
+          if (!已取 || 间隔 != 次数间隔 || s.基础释放次数 != 次数基础 ||
+              std::signbit(间隔) != std::signbit(次数间隔)) {
+            次数 = 表.取(间隔, s.基础释放次数);
+            次数间隔 = 间隔, 次数基础 = s.基础释放次数, 已取 = true;
+          }
+          if (次数 != nullptr) {
+            n = 次数[static_cast<int>(十分[p])];
+          } else {
+            n = std::max(0.0, trunc0(间隔 / cd + 1 + s.基础释放次数));
+          }
         } else {
           n = std::max(0.0, trunc0(间隔 / cd + 1 + s.基础释放次数));
         }
-      } else {
-        n = std::max(0.0, trunc0(间隔 / cd + 1 + s.基础释放次数));
+      } else if (s.次数输入 > 0) {
+        n = s.次数输入;
       }
-    } else if (s.次数输入 > 0) {
-      n = s.次数输入;
+      if (用备忘 && 可备忘(d)) 备忘.记(p, s, d.冷却武器因子 != nullptr ? 武器 : -1, n);
     }
+    // Only a skill that is cast has its percentage computed (a job's hook may refuse others).
+    const double 百分比 = n == 0         ? 0.0
+                          : d.等效百分比 ? d.等效百分比(r, d, s, 武器)
+                                         : 摘要::等效百分比值(d, s);
     if constexpr (有追加) {
       行.次数[p] = n;
       if (n == 0) return;
-      const 技能定义& d = defs[p];
-      const double 百分比 = d.等效百分比 ? d.等效百分比(r, d, s, 武器) : 摘要::等效百分比值(d, s);
       行.单次[p] = 百分比 * 指数 * s.被动倍率;
     } else {
       if (n == 0) return;
-      const 技能定义& d = defs[p];
-      const double 百分比 = d.等效百分比 ? d.等效百分比(r, d, s, 武器) : 摘要::等效百分比值(d, s);
       const double 单次 = 百分比 * 指数 * s.被动倍率;
       // Only actual casts can be pet-boosted.
-      const double 宠物 = std::clamp<double>(s.宠物次数, 0.0, n);
-      const double 系数 = 1 + 兔 + (年宠 ? 0.1 * 宠物 / n : 0.0) + 药;
+      const double 系数 = !年宠 || !(s.宠物次数 > 0)
+                              ? 无宠系数
+                              : 1 + 兔 + 0.1 * std::clamp<double>(s.宠物次数, 0.0, n) / n + 药;
       const double 合计 = 单次 * n * 系数;
       总 += 合计;
       if (明细模式) {

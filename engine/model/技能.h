@@ -120,6 +120,9 @@ struct 技能定义 {
   // 登记等级钩子): hook k's value at levels 0 … size − 1, so an evaluation reads it instead of
   // calling. Empty: call the hook.
   std::array<std::vector<double>, 目标列表数> 加成等级值{}, 冷却等级值{};
+  // Written by 完成: bit k set when 关联技能[k] (冷却关联技能[k]) is not ["无"], so the passive and
+  // cooldown steps visit only the lists a skill has. All bits until then: every list is looked at.
+  std::uint8_t 加成列表位 = 0x1F, 冷却列表位 = 0x1F;
   // Written by 完成 when 等效CD is the registered weapon-factor form (登记武器冷却) of this
   // skill's 武器因子 table: CD / 恢复 × factor rounded to one decimal, computed inline.
   const std::array<double, 武器类型数>* 冷却武器因子 = nullptr;

@@ -41,6 +41,7 @@ int 职业定义::查找(std::string_view name) const {
 }
 
 void 职业定义::完成(const 完成选项& opt) {
+  标识.新();
   名号 = 职业名号(职业名称);
   const int n = static_cast<int>(技能列表.size());
 
@@ -173,9 +174,12 @@ void 职业定义::完成(const 完成选项& opt) {
           out.push_back(h(probe, d, s, 0));
         }
       };
+      d.加成列表位 = d.冷却列表位 = 0;
       for (int k = 0; k < 目标列表数; ++k) {
         fill(d.加成倍率[k], d.加成等级值[k]);
         fill(d.CD缩减倍率[k], d.冷却等级值[k]);
+        if (d.关联技能[k].kind != 目标列表::种类::无) d.加成列表位 |= std::uint8_t(1u << k);
+        if (d.冷却关联技能[k].kind != 目标列表::种类::无) d.冷却列表位 |= std::uint8_t(1u << k);
       }
       const auto* w = 武器冷却表(d.等效CD);
       d.冷却武器因子 = w != nullptr && w == d.武器因子 ? w : nullptr;

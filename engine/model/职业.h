@@ -2,6 +2,8 @@
 // A job definition: what one job module declares, built once at load and shared read-only by
 // every record of the job (by pointer). Jobs specialise the shared operations of 角色属性 by
 // replacing entries of 职业操作; a replacement may call the shared version in namespace 共享.
+#include <atomic>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -78,16 +80,16 @@ inline constexpr int 职业字段数 = 16;
 // keep four damage-over-time components of three numbers each.
 inline constexpr int 每技能附加上限 = 12;
 
-// An input a job adds to its window (the form of 极诣剑影's 无式极影剑形态选择, 月蚀's AI期望, 忍者's
-// check boxes, 归元气功师女's BUFF属强). The window builds it, the settings keep its value in
-// job.ini, the command line sets it with --input 名称=值, and input collection applies it.
+// An input a job adds to its window (the form of 极诣剑影's 无式极影剑形态选择, 月蚀's AI期望,
+// 忍者's check boxes, 归元气功师女's BUFF属强). The window builds it, the settings keep its value
+// in job.ini, the command line sets it with --input 名称=值, and input collection applies it.
 struct 窗口输入 {
   enum class 种类 : std::uint8_t { 列表, 复选框, 行编辑 };
   std::string 名称;  // key of job.ini and --input; the check box's text, the line edit's label
   种类 kind = 种类::列表;
   std::vector<std::string> 选项;  // list items (列表 only)
-  int 初始 = 0;                    // list index or check state at construction
-  std::string 初始文本;            // line edit text at construction
+  int 初始 = 0;                   // list index or check state at construction
+  std::string 初始文本;           // line edit text at construction
   // Job field (职业定义::职业字段名) that receives the value: the list index, 0/1, or the typed
   // number (an empty or invalid text counts as 0). "" for none.
   std::string 字段;
@@ -104,8 +106,7 @@ struct 窗口输入 {
   // command line still sets it with --input).
   bool 保存 = true;
 
-  static 窗口输入 列表(std::string 名称, std::vector<std::string> 选项, int 初始,
-                       std::string 字段);
+  static 窗口输入 列表(std::string 名称, std::vector<std::string> 选项, int 初始, std::string 字段);
   static 窗口输入 复选框(std::string 名称, bool 初始, std::string 字段);
   static 窗口输入 行编辑(std::string 名称, std::string 初始文本, std::string 字段);
 };
@@ -145,9 +146,37 @@ struct 附加设置文件 {
 // attacks (极诣剑影), or the physical value for both with the magical coefficient (战斗法师).
 enum class 武器攻击规则 : std::uint8_t { 分别, 魔攻计物攻, 物攻计魔攻 };
 
+// A number that tells finalised definitions apart, also one that a later definition takes the
+// address of: a copy starts without one (0) until it is finalised itself, since it may be changed;
+// a definition moved into place (a job module returning its job) keeps it.
+class 定义标识 {
+ public:
+  定义标识() = default;
+  定义标识(const 定义标识&) {}
+  定义标识& operator=(const 定义标识&) {
+    v_ = 0;
+    return *this;
+  }
+  定义标识(定义标识&& o) noexcept : v_(o.v_) { o.v_ = 0; }
+  定义标识& operator=(定义标识&& o) noexcept {
+    v_ = o.v_;
+    o.v_ = 0;
+    return *this;
+  }
+  std::uint64_t 值() const { return v_; }
+  void 新() {
+    static std::atomic<std::uint64_t> next{1};
+    v_ = next.fetch_add(1, std::memory_order_relaxed);
+  }
+
+ private:
+  std::uint64_t v_ = 0;
+};
+
 struct 职业定义 {
   std::string 职业名称;
   int 名号 = -1;  // 职业名号(职业名称), for effects that test the job
+  定义标识 标识;  // set by 完成
 
   std::vector<技能定义> 技能列表;
   std::unordered_map<std::string, int> 技能序号;
@@ -156,12 +185,12 @@ struct 职业定义 {
   std::vector<std::string> 符文选项;  // "无" first
 
   // Attribute constants of the job's record type.
-  std::vector<std::string> 武器选项;       // weapon type names
-  std::vector<int> 武器选项序号;           // the same as indexes into 武器类型列表
-  std::vector<std::string> 伤害类型选择;   // first is the default
+  std::vector<std::string> 武器选项;      // weapon type names
+  std::vector<int> 武器选项序号;          // the same as indexes into 武器类型列表
+  std::vector<std::string> 伤害类型选择;  // first is the default
   DamageType 默认伤害类型 = DamageType::物理百分比;
-  std::string 防具类型;                    // "布甲" ... "板甲"; may be empty (set by a window option)
-  std::vector<std::string> 防具精通属性;   // "力量" and/or "智力"
+  std::string 防具类型;  // "布甲" ... "板甲"; may be empty (set by a window option)
+  std::vector<std::string> 防具精通属性;  // "力量" and/or "智力"
   double 主BUFF = 1.0;
   double 基础力量 = 0.0, 基础智力 = 0.0;
   double 物理攻击力 = 65.0, 魔法攻击力 = 65.0, 独立攻击力 = 1045.0;
@@ -175,7 +204,7 @@ struct 职业定义 {
   // element bonus of the damage index), to the town record and so to the element correction.
   struct 技能属强 {
     std::string 技能;
-    int 元素 = 0;  // 0 火, 1 冰, 2 光, 3 暗, 4 all four
+    int 元素 = 0;         // 0 火, 1 冰, 2 光, 3 暗, 4 all four
     double a = 0, b = 0;  // a + b × 等级 while learned
     // Replaces a + b × 等级 where the amount follows another rule (nullptr: the linear form).
     double (*值)(const 角色属性& r, const 技能状态& s) = nullptr;
@@ -239,6 +268,5 @@ struct 职业定义 {
   std::array<std::uint8_t, 257> 等级起点{};
   int 等级序数 = 0;
 };
-
 
 }  // namespace ostwyn

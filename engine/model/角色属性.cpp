@@ -246,9 +246,14 @@ double 站街独立攻击力(const 角色属性& r) {
 void 装备基础(角色属性& r) {
   const 装备目录& cat = *r.装备库;
   std::array<const 装备*, 部位数> item;
+  // The tabulated figures of each worn item, where the table holds them for this slot.
+  std::array<const 装备基础值*, 部位数> tab{};
+  const 装备基础值* table =
+      r.基础值 != nullptr && r.基础值->size() == cat.装备列表.size() ? r.基础值->data() : nullptr;
   for (int i = 0; i < 部位数; ++i) {
     const int p = r.装备栏[i];
     item[i] = p < 0 ? nullptr : &cat[p];
+    if (table != nullptr && p >= 0 && table[p].有 && item[i]->部位 == i) tab[i] = &table[p];
   }
   const bool 物理 = r.伤害类型 == DamageType::物理百分比 || r.伤害类型 == DamageType::物理固伤;
   const bool 精通力量 = r.精通力量, 精通智力 = r.精通智力;
@@ -263,7 +268,8 @@ void 装备基础(角色属性& r) {
       const 装备* e = item[i];
       if (!e) continue;
       if (t < 0) throw std::out_of_range("装备基础: the job has no armour type");
-      const double m = 精通计算(e->等级, e->品质, e->智慧产物 ? 0 : r.强化等级[i], i);
+      const double m =
+          tab[i] ? tab[i]->精通 : 精通计算(e->等级, e->品质, e->智慧产物 ? 0 : r.强化等级[i], i);
       if (精通力量) 力量 += m + e->力量甲[t];
       if (精通智力) 智力 += m + e->智力甲[t];
     }
@@ -272,7 +278,7 @@ void 装备基础(角色属性& r) {
   for (int i = 9; i <= 10; ++i) {
     const 装备* e = item[i];
     if (!e || e->智慧产物) continue;
-    const double x = 左右计算(e->等级, e->品质, r.强化等级[i]);
+    const double x = tab[i] ? tab[i]->左右 : 左右计算(e->等级, e->品质, r.强化等级[i]);
     力量 += x;
     智力 += x;
   }
@@ -284,6 +290,10 @@ void 装备基础(角色属性& r) {
   for (int i = 0; i < 部位数; ++i) {
     const 装备* e = item[i];
     if (!e || !r.是否增幅[i] || e->智慧产物) continue;
+    if (tab[i]) {
+      (物理 ? 力量 : 智力) += tab[i]->增幅;
+      continue;
+    }
     const int lv = r.强化等级[i];
     if (e->等级 != 前等级 || e->品质 != 前品质 || lv != 前强化) {
       增幅值 = 增幅计算(e->等级, e->品质, lv);
@@ -294,20 +304,22 @@ void 装备基础(角色属性& r) {
   // 4. Weapon reinforcement and forging.
   const 装备* w = item[11];
   if (w && !w->智慧产物) {
+    // The table holds the weapon's figures at its own type, the type the record wears.
+    const 装备基础值* v = tab[11] && r.武器类型 == w->武器类型 ? tab[11] : nullptr;
     const int lv = r.强化等级[11];
     if (规则 == 武器攻击规则::分别) {
-      物攻 += 武器计算(w->等级, w->品质, lv, r.武器类型, true);
-      魔攻 += 武器计算(w->等级, w->品质, lv, r.武器类型, false);
+      物攻 += v ? v->武器物 : 武器计算(w->等级, w->品质, lv, r.武器类型, true);
+      魔攻 += v ? v->武器魔 : 武器计算(w->等级, w->品质, lv, r.武器类型, false);
     } else {
-      const double mag = 武器计算(w->等级, w->品质, lv, r.武器类型, false);
+      const double mag = v ? v->武器魔 : 武器计算(w->等级, w->品质, lv, r.武器类型, false);
       物攻 += mag;
       魔攻 += mag;
     }
-    独立 += 锻造计算(w->等级, w->品质, r.武器锻造等级);
+    独立 += v ? v->锻造 : 锻造计算(w->等级, w->品质, r.武器锻造等级);
   }
   // 5. Earring reinforcement.
   if (const 装备* e = item[8]; e && !e->智慧产物) {
-    const double x = 耳环计算(e->等级, e->品质, r.强化等级[8]);
+    const double x = tab[8] ? tab[8]->耳环 : 耳环计算(e->等级, e->品质, r.强化等级[8]);
     物攻 += x;
     魔攻 += x;
     独立 += x;
@@ -348,6 +360,42 @@ void 装备基础(角色属性& r) {
   r.独立攻击力 = 独立;
 }
 
+}  // namespace 共享
+
+std::vector<装备基础值> 装备基础值表(const 角色属性& r) {
+  std::vector<装备基础值> out;
+  if (r.装备库 == nullptr) return out;
+  out.resize(r.装备库->装备列表.size());
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    const 装备& e = r.装备库->装备列表[k];
+    const int s = e.部位;
+    if (s < 0 || s >= 部位数) continue;
+    装备基础值 v;
+    // The same calls 装备基础 makes; an item they refuse stays untabulated and fails there.
+    try {
+      const int lv = r.强化等级[s];
+      if (s < 5) v.精通 = 精通计算(e.等级, e.品质, e.智慧产物 ? 0 : lv, s);
+      if (!e.智慧产物) {
+        if (s == 9 || s == 10) v.左右 = 左右计算(e.等级, e.品质, lv);
+        if (r.是否增幅[s]) v.增幅 = 增幅计算(e.等级, e.品质, lv);
+        if (s == 8) v.耳环 = 耳环计算(e.等级, e.品质, lv);
+        if (s == 11) {
+          v.武器物 = 武器计算(e.等级, e.品质, lv, e.武器类型, true);
+          v.武器魔 = 武器计算(e.等级, e.品质, lv, e.武器类型, false);
+          v.锻造 = 锻造计算(e.等级, e.品质, r.武器锻造等级);
+        }
+      }
+      v.有 = true;
+    } catch (const std::exception&) {
+      v = {};
+    }
+    out[k] = v;
+  }
+  return out;
+}
+
+namespace 共享 {
+
 void 装备属性计算(角色属性& r) {
   r.装备基础();
   const 装备目录& cat = *r.装备库;
@@ -360,9 +408,8 @@ void 装备属性计算(角色属性& r) {
     if (e.城镇属性) e.城镇属性(r, e);
     if (e.进图属性) e.进图属性(r, e);
   };
-  [&]<int... I>(std::integer_sequence<int, I...>) {
-    (item.template operator()<I>(), ...);
-  }(std::make_integer_sequence<int, 部位数>{});
+  [&]<int... I>(std::integer_sequence<int, I...>) { (item.template operator()<I>(), ...); }
+  (std::make_integer_sequence<int, 部位数>{});
   auto set = [&](int k) {
     const 套装效果& s = cat.套装列表[r.套装栏[k]];
     if (s.城镇属性) s.城镇属性(r, s);
@@ -370,9 +417,8 @@ void 装备属性计算(角色属性& r) {
   };
   constexpr int 展开 = 8;
   const int n = r.套装数;
-  [&]<int... K>(std::integer_sequence<int, K...>) {
-    ((K < n ? set(K) : void()), ...);
-  }(std::make_integer_sequence<int, 展开>{});
+  [&]<int... K>(std::integer_sequence<int, K...>) { ((K < n ? set(K) : void()), ...); }
+  (std::make_integer_sequence<int, 展开>{});
   for (int k = 展开; k < n; ++k) set(k);
 }
 

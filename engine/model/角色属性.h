@@ -23,11 +23,22 @@ inline constexpr int 套装记录上限 = 128;
 
 struct 装备目录;
 
+// One catalogue item's figures in the equipment base that depend only on the item and on the
+// record's fixed inputs (reinforcement, amplification and forging levels): the search builds them
+// once per calculation (装备基础值表) so that an evaluation looks them up. 有 false: not
+// tabulated (a value the formulas refuse), computed in place.
+struct 装备基础值 {
+  bool 有 = false;
+  double 精通 = 0, 左右 = 0, 增幅 = 0, 武器物 = 0, 武器魔 = 0, 锻造 = 0, 耳环 = 0;
+};
+
 struct 角色属性 {
   const 职业定义* job = nullptr;
   // The catalogue that 装备栏 and 套装栏 positions refer to (the shipped one unless a test
   // supplies a fixture catalogue).
   const 装备目录* 装备库 = nullptr;
+  // 装备基础值表 of this record's inputs, by catalogue position; nullptr: computed in place.
+  const std::vector<装备基础值>* 基础值 = nullptr;
 
   // Job constants (copied from the job; input collection may replace some).
   DamageType 伤害类型 = DamageType::物理百分比;
@@ -204,6 +215,9 @@ void 装备基础(角色属性& r);
 void 装备属性计算(角色属性& r);
 void 技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, double lv);
 }  // namespace 共享
+
+// The per-item figures of 装备基础 for r's fixed inputs, for every item of r's catalogue.
+std::vector<装备基础值> 装备基础值表(const 角色属性& r);
 
 // The element strength a job's declared skill grants (职业定义::技能属强列表), and all of them
 // added to the record's four elements: the damage index does this first in the dungeon; the

@@ -50,6 +50,8 @@ class 伤害评估 final : public 评估器 {
  public:
   伤害评估(角色属性 A, 应用的辟邪玉 jades) : A_(std::move(A)), jades_(std::move(jades)) {
     if (A_.装备库 == nullptr) A_.装备库 = &目录();
+    基础值_ = 装备基础值表(A_);
+    A_.基础值 = &基础值_;
   }
   const 装备目录& 索引() const override { return *A_.装备库; }
   std::unique_ptr<评估工作区> 新工作区() const override { return std::make_unique<伤害工作区>(); }
@@ -67,6 +69,7 @@ class 伤害评估 final : public 评估器 {
   }
 
  private:
+  std::vector<装备基础值> 基础值_;
   角色属性 A_;
   应用的辟邪玉 jades_;
 };

@@ -1,11 +1,14 @@
 // Whole evaluations of a real job on the shipped catalogue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <map>
 #include <new>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "catalogue/装备.h"
 #include "jobs/职业库.h"
@@ -151,6 +154,82 @@ TEST(评估, DamagingThirdAwakeningKeepsTheChosenAwakening) {
   }
   EXPECT_GT(none[4 * job.三觉序号 + 1], 0);  // the level-100 skill deals its own damage
   EXPECT_EQ(none.size(), 4 * job.技能列表.size());
+}
+
+}  // namespace
+}  // namespace ostwyn
+
+namespace ostwyn {
+namespace {
+
+// Figures of one record on a thread of its own, which has evaluated nothing before.
+std::vector<double> 新线程明细(const 角色属性& r) {
+  std::vector<double> out;
+  std::thread([&] {
+    角色属性 w = r;
+    w.伤害计算(1, &out);
+  }).join();
+  return out;
+}
+
+// A thread keeps the cast counts of its last evaluation and takes them when a skill's cooldown
+// inputs are the same: records that differ in one of those inputs, evaluated in turn, must each
+// give the figures they give on a fresh thread.
+TEST(评估, CastCountsFollowEveryCooldownInputFromOneEvaluationToTheNext) {
+  // A job with a skill whose cooldown has a weapon factor that differs between two of its weapons.
+  const 职业定义* job = nullptr;
+  int p = -1, w1 = -1, w2 = -1;
+  for (const std::string& name : 已定义职业()) {
+    const 职业定义* j = 查找职业(name);
+    if (j == nullptr || j->是否辅助) continue;
+    for (int i = 0; i < static_cast<int>(j->技能列表.size()) && !job; ++i) {
+      const 技能定义& d = j->技能列表[i];
+      if (!d.是否有伤害 || d.冷却武器因子 == nullptr || d.初值.CD <= 5) continue;
+      for (int a : j->武器选项序号)
+        for (int b : j->武器选项序号)
+          if (!job && (*d.冷却武器因子)[a] != (*d.冷却武器因子)[b]) job = j, p = i, w1 = a, w2 = b;
+    }
+    if (job) break;
+  }
+  ASSERT_NE(job, nullptr);
+  ASSERT_NE(job->标识.值(), 0u);
+  角色属性 base = job->新记录();
+  base.时间输入 = 60;
+  base.武器类型 = static_cast<std::int16_t>(w1);
+  for (int i = 0; i < base.技能数; ++i) {
+    base.技能栏[i].等级 = static_cast<std::int16_t>(std::max(1, job->技能列表[i].基础等级));
+    base.技能栏[i].次数输入 = job->技能列表[i].是否有伤害 ? -1 : 0;
+  }
+  std::vector<角色属性> records(7, base);
+  records[1].技能栏[p].CD *= 0.8;
+  records[2].技能栏[p].恢复 = 1.25;
+  records[3].技能栏[p].演出时间 = 3.5;
+  records[4].技能栏[p].基础释放次数 = 2;
+  records[5].时间输入 = 40;
+  records[6].武器类型 = static_cast<std::int16_t>(w2);
+  std::vector<std::vector<double>> want;
+  for (const auto& r : records) want.push_back(新线程明细(r));
+  for (std::size_t k = 1; k < records.size(); ++k)  // each change changes the count
+    EXPECT_NE(want[k][4 * p], want[0][4 * p]) << job->职业名称 << ", input " << k;
+  // Each changed record right after the unchanged one and back, so that only its one input
+  // tells the two apart.
+  for (std::size_t k = 1; k < records.size(); ++k)
+    for (std::size_t i : {std::size_t{0}, k, std::size_t{0}}) {
+      角色属性 w = records[i];
+      std::vector<double> got;
+      w.伤害计算(1, &got);
+      EXPECT_EQ(got, want[i]) << "record " << i << " after changing input " << k;
+    }
+}
+
+TEST(评估, ACopiedDefinitionHasNoIdentityUntilItIsFinalised) {
+  const 职业定义* job = 查找职业("极诣剑影");
+  ASSERT_NE(job, nullptr);
+  职业定义 copy = *job;
+  EXPECT_EQ(copy.标识.值(), 0u);
+  copy.完成();
+  EXPECT_NE(copy.标识.值(), 0u);
+  EXPECT_NE(copy.标识.值(), job->标识.值());
 }
 
 }  // namespace

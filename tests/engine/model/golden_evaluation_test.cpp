@@ -23,6 +23,8 @@
 #include "jobs/职业库.h"
 #include "model/职业.h"
 #include "model/角色属性.h"
+#include "search/calc_core.h"
+#include "search/评估器.h"
 
 namespace ostwyn {
 namespace {
@@ -335,6 +337,49 @@ TEST(黄金评估, EveryFigureMatchesTheRecordedOnes) {
   EXPECT_EQ(mismatches, 0);
   // The cases are meant to evaluate; a generator that mostly fails would test little.
   EXPECT_LT(errors, static_cast<int>(now.size()) / 20);
+}
+
+// The search evaluates through its own prepared evaluator (per-calculation tables, scratch
+// records reused from outfit to outfit); every figure it ranks must be the one the model gives.
+TEST(黄金评估, TheSearchEvaluatorGivesTheModelsTotals) {
+  std::vector<const 职业定义*> jobs{&测试职业()};
+  for (const std::string& name : 已定义职业())
+    if (const 职业定义* j = 查找职业(name); j && !j->是否辅助) jobs.push_back(j);
+  int compared = 0;
+  for (const 职业定义* job : jobs) {
+    随机 g{20261225};
+    for (std::uint64_t k = 0; k < job->职业名称.size(); ++k) g.next();
+    for (int i = 0; i < 40; ++i) {
+      const 案例 c = 生成(*job, g);
+      // A random outfit may carry more bonuses than any walk produces.
+      if (c.sets.size() > static_cast<std::size_t>(标签上限)) continue;
+      double model = 0;
+      try {
+        角色属性 w = c.record;
+        w.穿戴装备(c.outfit, c.sets.data(), static_cast<int>(c.sets.size()));
+        w.装备属性计算();
+        应用辟邪玉(w, c.jades);
+        model = w.伤害计算();
+      } catch (const std::exception&) {
+        continue;
+      }
+      // One evaluator and one scratch record per case batch, as a worker holds them.
+      const auto eval = 伤害评估器(c.record, c.jades);
+      auto ws = eval->新工作区();
+      候选 cand;
+      cand.outfit = c.outfit;
+      cand.n = static_cast<std::int8_t>(c.sets.size());
+      std::copy(c.sets.begin(), c.sets.end(), cand.labels.begin());
+      结果行 row;
+      for (int twice = 0; twice < 2; ++twice) {
+        eval->评估(*ws, cand, row);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(row.值), std::bit_cast<std::uint64_t>(model))
+            << job->职业名称 << " case " << i << ": search " << row.值 << ", model " << model;
+      }
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 0);
 }
 
 }  // namespace
