@@ -170,7 +170,9 @@ TEST(BUFF设置文件, AwakeningSelectorIsTheThirdTalismanFileLineOfTheThirdAwak
     EXPECT_EQ(has, std::string(name) == "BUFF垂迹圣骑士");
     const auto lines = 行(d.p / "skill1.ini");
     ASSERT_EQ(lines.size(), has ? 3u : 2u) << name;
-    if (has) EXPECT_EQ(lines[2], "1");
+    if (has) {
+      EXPECT_EQ(lines[2], "1");
+    }
     设置模型_buff back = 初始模型_buff(job, 目录_buff());
     EXPECT_TRUE(载入配置(back, job, 目录_buff(), d.p).失败.empty()) << name;
     EXPECT_EQ(back.护石第一栏, 2) << name;

@@ -12,6 +12,9 @@
 #include "catalogue/目录构建.h"
 #include "catalogue/装备.h"
 
+// Records name only the fields they set; the rest keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace ostwyn {
 namespace {
 
@@ -143,8 +146,12 @@ TEST(目录索引, PersistentPositionRanges) {
       SCOPED_TRACE(std::to_string(p) + " " + e.名称);
       EXPECT_EQ(e.位置, p);
       EXPECT_EQ(e.名称.rfind(z.前缀, 0), 0u);
-      if (*z.套装) EXPECT_EQ(e.所属套装, z.套装);
-      if (z.部位 >= 0) EXPECT_EQ(e.部位, z.部位);
+      if (*z.套装) {
+        EXPECT_EQ(e.所属套装, z.套装);
+      }
+      if (z.部位 >= 0) {
+        EXPECT_EQ(e.部位, z.部位);
+      }
       EXPECT_EQ(e.模式, z.模式);
     }
   }
@@ -222,7 +229,9 @@ TEST(目录索引, MythicsAndTheirOptions) {
     const 装备& e = C()[C().神话位置[i]];
     SCOPED_TRACE(e.名称);
     EXPECT_EQ(e.神话序号, static_cast<int>(i));
-    if (i > 0) EXPECT_LT(C().神话位置[i - 1], C().神话位置[i]);
+    if (i > 0) {
+      EXPECT_LT(C().神话位置[i - 1], C().神话位置[i]);
+    }
     ++per_slot[e.部位];
     for (int j = 0; j < 4; ++j) {
       const auto& [max, min, step] = e.属性范围[j];
@@ -241,7 +250,9 @@ TEST(目录索引, MythicsAndTheirOptions) {
   EXPECT_EQ(per_slot[5], 8);
   EXPECT_EQ(per_slot[8], 8);
   for (const auto& e : C().装备列表)
-    if (e.神话序号 < 0) EXPECT_EQ(e.属性描述[0], "无") << e.名称;
+    if (e.神话序号 < 0) {
+      EXPECT_EQ(e.属性描述[0], "无") << e.名称;
+    }
 }
 
 struct 选项例 {
@@ -386,12 +397,16 @@ TEST(效果词汇, EveryHookRuns) {
     slots[e.部位] = static_cast<std::int16_t>(e.位置);
     r.穿戴装备(slots, nullptr, 0);
     for (装备效果 f : {e.城镇属性, e.进图属性, e.其它属性})
-      if (f) EXPECT_NO_THROW(f(r, e)) << e.名称;
+      if (f) {
+        EXPECT_NO_THROW(f(r, e)) << e.名称;
+      }
   }
   for (const 套装效果& s : C().套装列表) {
     角色属性 r = 测试::记录(j, &C());
     for (套装效果钩子 f : {s.城镇属性, s.进图属性, s.其它属性})
-      if (f) EXPECT_NO_THROW(f(r, s)) << s.名称 << s.件数;
+      if (f) {
+        EXPECT_NO_THROW(f(r, s)) << s.名称 << s.件数;
+      }
   }
 }
 
