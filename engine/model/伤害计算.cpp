@@ -277,11 +277,11 @@ class 次数表 {
   int 候选基础_ = 0, 候选次数_ = 0;
 };
 
-// A skill's casts as the last evaluation on this thread counted them, with what they were counted
-// from: its cooldown, recovery, animation time, count input and base casts, the worn weapon type
-// where its cooldown has a weapon factor (else -1) and the fight time. Consecutive outfits of a
-// search mostly leave a skill's cooldown as it was; an equal key gives the same count, so it is
-// taken instead of computed again.
+// A skill's last two distinct cast counts on this thread, with what they were counted from: its
+// cooldown, recovery, animation time, count input and base casts, the worn weapon type where its
+// cooldown has a weapon factor (else -1) and the fight time. Consecutive outfits of a search
+// mostly leave a skill's cooldown as it was or switch between two values (the mythic slot, the
+// weapon); an equal key gives the same count, so it is taken instead of computed again.
 class 次数备忘 {
  public:
   // Forgets everything when the job or the fight time is another than last time; false: a
@@ -291,17 +291,25 @@ class 次数备忘 {
     if (id == 0) return false;
     if (id == job_ && std::bit_cast<std::uint64_t>(时间) == 时间_) return true;
     job_ = id, 时间_ = std::bit_cast<std::uint64_t>(时间);
-    for (auto& e : 项_) e.有 = false;
+    for (auto& two : 项_)
+      for (auto& e : two) e.有 = false;
     return true;
   }
   bool 取(int p, const 技能状态& s, int 武器, double& n) const {
-    const 项& e = 项_[static_cast<std::size_t>(p)];
-    if (!e.有 || !同(e, s, 武器)) return false;
-    n = e.n;
-    return true;
+    const auto& two = 项_[static_cast<std::size_t>(p)];
+    for (const 项& e : two) {
+      if (e.有 && 同(e, s, 武器)) {
+        n = e.n;
+        return true;
+      }
+    }
+    return false;
   }
+  // Replaces the older of the skill's two entries.
   void 记(int p, const 技能状态& s, int 武器, double n) {
-    项& e = 项_[static_cast<std::size_t>(p)];
+    const auto i = static_cast<std::size_t>(p);
+    项& e = 项_[i][下一个_[i]];
+    下一个_[i] ^= 1;
     e.CD = 位(s.CD), e.恢复 = 位(s.恢复), e.演出时间 = 位(s.演出时间);
     e.次数输入 = s.次数输入, e.基础释放次数 = s.基础释放次数, e.武器 = 武器;
     e.n = n, e.有 = true;
@@ -322,7 +330,8 @@ class 次数备忘 {
   }
   std::uint64_t job_ = 0;
   std::uint64_t 时间_ = 0;
-  std::array<项, 最大技能数> 项_{};
+  std::array<std::array<项, 2>, 最大技能数> 项_{};
+  std::array<std::uint8_t, 最大技能数> 下一个_{};
 };
 
 // Whether a skill's count is the shared form's (a function of the key above alone): no cooldown
