@@ -1,6 +1,7 @@
 #include "jobs/共用/街霸.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "common/rounding.h"
@@ -281,20 +282,24 @@ void 被动倍率计算(角色属性& r) {
   共享::被动倍率计算(r);
   static const 技能引用 心诀("万毒噬心诀"), x3("万毒噬心诀x3"), x4("万毒噬心诀x4"),
       蛇窟("禁技：万毒蛇窟"), 抛沙("抛沙"), 街头风暴("街头风暴"), 双重投掷("双重投掷");
-  // Both bursts leave out the same factor: 心诀's, taken once.
+  // The bursts and the den take 心诀's level; both bursts leave out the same factor, 心诀's,
+  // taken once. Each skill is looked up once.
+  const int 等级 = 心诀(r).等级;
   const double 心诀因子 = 加成值(r, 心诀);
   for (const 技能引用* v : {&x3, &x4}) {
-    同步等级(r, *v, 心诀);
-    (*v)(r).被动倍率 /= 心诀因子;
+    技能状态& t = (*v)(r);
+    t.等级 = static_cast<std::int16_t>(等级);
+    t.被动倍率 /= 心诀因子;
   }
-  同步等级(r, 蛇窟, 心诀);
+  蛇窟(r).等级 = static_cast<std::int16_t>(等级);
   const double x = 双重投掷(r).等级;
   const std::pair<const 技能引用*, double> thrown[] = {{&抛沙, 1.3 + 0.02 * x},
                                                        {&街头风暴, 1.31 + 0.01 * x}};
   for (const auto& [q, f] : thrown) {
-    技能状态& s = (*q)(r);
+    const int p = q->位置(r);
+    技能状态& s = r.技能栏[p];
     s.攻击次数 *= f, s.攻击次数2 *= f, s.攻击次数3 *= f;
-    r.附加(q->位置(r), 涂毒倍率) *= 2;
+    r.附加(p, 涂毒倍率) *= 2;
   }
 }
 
