@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "catalogue/装备.h"
 #include "common/rounding.h"
@@ -425,12 +426,14 @@ double 穿云刺数量(int p, int w) {
 
 // Level bonuses skip the four blade masteries whose levels only 武器奥义 raises; 光剑精通 takes
 // them like any other skill.
+constexpr std::uint64_t 只随奥义 = std::uint64_t{1} << 太刀精通 | std::uint64_t{1} << 巨剑精通 |
+                                   std::uint64_t{1} << 短剑精通 | std::uint64_t{1} << 钝器精通;
 void 极诣剑魂技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, double lv) {
   const int n = static_cast<int>(trunc0(lv));
   if (r.刀魂之卡赞 > 0 && minLv <= 5 && 5 <= maxLv) r.刀魂之卡赞 = std::min(20, r.刀魂之卡赞 + n);
   const 摘要::视图 v(r);
   v.等级范围(minLv, maxLv, [&](int p) {
-    if (p == 太刀精通 || p == 巨剑精通 || p == 短剑精通 || p == 钝器精通) return;
+    if ((只随奥义 >> p) & 1) return;
     技能状态& s = r.技能栏[p];
     if (s.等级 == 0 || (仅主动 && !v.主动(p))) return;
     s.等级 = static_cast<std::int16_t>(std::clamp(s.等级 + n, 0, v.等级上限(p)));
