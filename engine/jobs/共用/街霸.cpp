@@ -1,10 +1,12 @@
 #include "jobs/共用/街霸.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "common/rounding.h"
 #include "jobs/机制.h"
+#include "model/技能摘要.h"
 #include "model/角色属性.h"
 
 namespace ostwyn::jobs::街霸 {
@@ -12,12 +14,16 @@ namespace {
 
 // Position of a definition of the record's job: the percentage hook is handed the definition,
 // and the damage-over-time numbers live per position on the record.
+// The message is built out of line, so the percentage hook that calls this stays small.
+[[noreturn]] [[gnu::cold]] [[gnu::noinline]] void 不在技能表(const 角色属性& r, const 技能定义& d) {
+  throw 定义错误("职业定义错误：" + r.job->职业名称 + " 的技能「" + d.名称 +
+                 "」不在本职业的技能表中");
+}
 int 位置之(const 角色属性& r, const 技能定义& d) {
   const auto& list = r.job->技能列表;
   const std::ptrdiff_t p = &d - list.data();
-  if (p < 0 || p >= static_cast<std::ptrdiff_t>(list.size()))
-    throw 定义错误("职业定义错误：" + r.job->职业名称 + " 的技能「" + d.名称 +
-                   "」不在本职业的技能表中");
+  if (p < 0 || p >= static_cast<std::ptrdiff_t>(list.size())) [[unlikely]]
+    不在技能表(r, d);
   return static_cast<int>(p);
 }
 
@@ -81,32 +87,45 @@ void 毒伤丢失补正(角色属性& r, 伤害行& 行) {
     : 技能构造(主动技能(), 名称, 所在等级, 等级上限, 0) {
   技能定义& d = 定义();
   d.等效百分比 = &毒伤百分比;
-  d.附加初值.assign(附加数, 0.0);
-  for (int k : {中毒倍率, 出血倍率, 灼烧倍率, 涂毒倍率}) d.附加初值[k] = 1.0;
+  d.附加初值.assign(附加数, 1.0);
 }
 
 毒技能& 毒技能::附加段(int 位, double 基础, double 成长) {
-  定义().附加初值[位] = 基础;
-  定义().附加初值[位 + 1] = 成长;
+  技能定义& d = 定义();
+  std::vector<double>& t = 位 == 中毒倍率 ? d.表 : 位 == 出血倍率 ? d.表2 : d.表3;
+  // Entry 0 stays 0: an unlearned skill deals nothing.
+  t.assign(static_cast<std::size_t>(std::max(d.等级上限, 0)) + 1, 0.0);
+  for (std::size_t L = 1; L < t.size(); ++L) t[L] = 基础 + 成长 * static_cast<double>(L);
   return *this;
 }
 
+毒技能& 毒技能::涂毒(double 基础, double 成长) {
+  参数(涂毒基础参数, 基础);
+  参数(涂毒成长参数, 成长);
+  return *this;
+}
+
+// A component the skill lacks would add (0 + 0 × 等级) × its multiplier, that is nothing.
 double 毒伤百分比(const 角色属性& r, const 技能定义& d, const 技能状态& s, int) {
   if (s.等级 == 0) return 0;
-  const int p = 位置之(r, d);
+  const double* m = r.附加值.data() + 位置之(r, d) * r.job->每技能附加数;
   const double L = s.等级;
+  const auto i = static_cast<std::size_t>(s.等级);
   double S = s.攻击次数 * (s.基础 + s.成长 * L) + s.攻击次数2 * (s.基础2 + s.成长2 * L) +
              s.攻击次数3 * (s.基础3 + s.成长3 * L);
-  for (int k : {中毒基础, 出血基础, 灼烧基础, 涂毒基础})
-    S += (r.附加(p, k) + r.附加(p, k + 1) * L) * r.附加(p, k + 2);
+  if (!d.表.empty()) S += d.表[i] * m[中毒倍率];
+  if (!d.表2.empty()) S += d.表2[i] * m[出血倍率];
+  if (!d.表3.empty()) S += d.表3[i] * m[灼烧倍率];
+  S += (d.参数[涂毒基础参数] + d.参数[涂毒成长参数] * L) * m[涂毒倍率];
   return trunc0(S * (1 + d.TP成长 * s.TP等级) * s.倍率);
 }
 
 double 涂毒百分比(const 角色属性& r, int p) {
   const 技能状态& s = r.技能栏[p];
   if (s.等级 == 0) return 0;
-  const double c = (r.附加(p, 涂毒基础) + r.附加(p, 涂毒成长) * s.等级) * r.附加(p, 涂毒倍率);
-  return c * (1 + r.定义(p).TP成长 * s.TP等级) * s.倍率;
+  const 技能定义& d = r.定义(p);
+  const double c = (d.参数[涂毒基础参数] + d.参数[涂毒成长参数] * s.等级) * r.附加(p, 涂毒倍率);
+  return c * (1 + d.TP成长 * s.TP等级) * s.倍率;
 }
 
 std::vector<std::pair<int, 技能定义>> 共同技能() {
@@ -263,18 +282,24 @@ void 被动倍率计算(角色属性& r) {
   共享::被动倍率计算(r);
   static const 技能引用 心诀("万毒噬心诀"), x3("万毒噬心诀x3"), x4("万毒噬心诀x4"),
       蛇窟("禁技：万毒蛇窟"), 抛沙("抛沙"), 街头风暴("街头风暴"), 双重投掷("双重投掷");
+  // The bursts and the den take 心诀's level; both bursts leave out the same factor, 心诀's,
+  // taken once. Each skill is looked up once.
+  const int 等级 = 心诀(r).等级;
+  const double 心诀因子 = 加成值(r, 心诀);
   for (const 技能引用* v : {&x3, &x4}) {
-    同步等级(r, *v, 心诀);
-    除去加成(r, *v, 心诀);
+    技能状态& t = (*v)(r);
+    t.等级 = static_cast<std::int16_t>(等级);
+    t.被动倍率 /= 心诀因子;
   }
-  同步等级(r, 蛇窟, 心诀);
+  蛇窟(r).等级 = static_cast<std::int16_t>(等级);
   const double x = 双重投掷(r).等级;
   const std::pair<const 技能引用*, double> thrown[] = {{&抛沙, 1.3 + 0.02 * x},
                                                        {&街头风暴, 1.31 + 0.01 * x}};
   for (const auto& [q, f] : thrown) {
-    技能状态& s = (*q)(r);
+    const int p = q->位置(r);
+    技能状态& s = r.技能栏[p];
     s.攻击次数 *= f, s.攻击次数2 *= f, s.攻击次数3 *= f;
-    r.附加(q->位置(r), 涂毒倍率) *= 2;
+    r.附加(p, 涂毒倍率) *= 2;
   }
 }
 
@@ -302,8 +327,12 @@ void 伤害指数计算(角色属性& r) {
   // The buff input scales the coating of every active skill instead of the index. A buff
   // typed below 0 % would turn the coating into negative damage; it then adds none.
   const double 涂毒系数 = std::max(0.0, r.主BUFF - 1);
+  const 摘要::视图 v(r);
+  const 技能定义* const defs = r.job->技能列表.data();
+  const int 每技能 = r.job->每技能附加数;
+  double* const 附加 = r.附加值.data();
   for (int p = 0; p < r.技能数; ++p)
-    if (r.定义(p).是否主动 && r.定义(p).等效百分比 == &毒伤百分比) r.附加(p, 涂毒倍率) *= 涂毒系数;
+    if (v.主动(p) && defs[p].等效百分比 == &毒伤百分比) 附加[p * 每技能 + 涂毒倍率] *= 涂毒系数;
 }
 
 void 设定职业(职业定义& job) {

@@ -11,23 +11,10 @@
 
 namespace ostwyn::jobs::街霸 {
 
-// The per-skill numbers beyond 技能状态 (角色属性::附加): base, growth per level and multiplier of
-// each damage-over-time component.
-enum 附加位 : int {
-  中毒基础,
-  中毒成长,
-  中毒倍率,
-  出血基础,
-  出血成长,
-  出血倍率,
-  灼烧基础,
-  灼烧成长,
-  灼烧倍率,
-  涂毒基础,
-  涂毒成长,
-  涂毒倍率,
-  附加数
-};
+// The per-skill numbers beyond 技能状态 (角色属性::附加): the multiplier of each damage-over-time
+// component, the part that inputs, passives and the buff change. Their base and growth, fixed
+// by the skill table, stay with the definition (see 毒技能).
+enum 附加位 : int { 中毒倍率, 出血倍率, 灼烧倍率, 涂毒倍率, 附加数 };
 
 // Job fields the check boxes set.
 inline constexpr int 死亡毒雾效果字段 = 0;
@@ -38,17 +25,21 @@ inline constexpr double 基准防御 = 443243;
 
 // An active skill of the job base: its percentage adds the four damage-over-time components
 // to the three direct ones. Set the components first, then chain the shared builder calls.
+// Poison, bleed and burn keep 基础 + 成长 × 等级 per level in the definition's 表, 表2 and 表3
+// (empty: the skill has none); the coating keeps 基础 and 成长 in 参数[涂毒基础参数] and
+// 参数[涂毒成长参数].
 class 毒技能 : public 技能构造 {
  public:
   毒技能(std::string_view 名称, int 所在等级, int 等级上限);
-  毒技能& 中毒(double 基础, double 成长) { return 附加段(中毒基础, 基础, 成长); }
-  毒技能& 出血(double 基础, double 成长) { return 附加段(出血基础, 基础, 成长); }
-  毒技能& 灼烧(double 基础, double 成长) { return 附加段(灼烧基础, 基础, 成长); }
-  毒技能& 涂毒(double 基础, double 成长) { return 附加段(涂毒基础, 基础, 成长); }
+  毒技能& 中毒(double 基础, double 成长) { return 附加段(中毒倍率, 基础, 成长); }
+  毒技能& 出血(double 基础, double 成长) { return 附加段(出血倍率, 基础, 成长); }
+  毒技能& 灼烧(double 基础, double 成长) { return 附加段(灼烧倍率, 基础, 成长); }
+  毒技能& 涂毒(double 基础, double 成长);
 
  private:
   毒技能& 附加段(int 位, double 基础, double 成长);
 };
+inline constexpr int 涂毒基础参数 = 6, 涂毒成长参数 = 7;
 
 // The job base's 等效百分比: the shared sum of the three components plus, in this order, poison,
 // bleed, burn and coating, each (基础 + 成长 × 等级) × 倍率; then TP and 倍率, truncated.

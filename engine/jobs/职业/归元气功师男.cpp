@@ -253,6 +253,10 @@ double 归元气功师男面板魔法攻击力(const 角色属性& r) {
                    {"禅语：形灭", "攻击+5%,CD+3%"}, {"禅语：形灭", "攻击+5%,CD+3%"},
                    {"冲云念气场", "CD-4%"},         {"冲云念气场", "CD-4%"}};
   job.默认.输入 = {{"BUFF属强", "86"}};
+  // Both read nothing but the level: their factors are tabulated per level at load, and the
+  // passive step multiplies them in with the other tabulated ["所有"] factors.
+  登记等级钩子(&蓄念炮倍率);
+  登记等级钩子(&龙虎啸倍率);
   job.完成();
   return job;
 }

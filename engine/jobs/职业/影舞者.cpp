@@ -1,10 +1,14 @@
 // 影舞者: a dagger assassin on strength and physical attack. The first awakening's buff lends
 // 暗杀之匕首精通 three levels for every skill but 影斩·乱舞 (check box "一觉Buff", job field 0).
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "jobs/机制.h"
 #include "jobs/职业基础.h"
+#include "model/技能摘要.h"
 #include "model/角色属性.h"
 
 namespace ostwyn::jobs {
@@ -132,45 +136,58 @@ std::vector<技能定义> 技能表() {
 
 constexpr int 一觉Buff字段 = 0;
 
-// Hook 1's factor of skill p with `extra` levels lent to it (a learned skill only, within its cap).
+// Hook 1's factor of skill p with `extra` levels lent to it (a learned skill only, within its
+// cap): from the hook's level table where it has one (the number the call returns), otherwise
+// the call.
 double 第一倍率(const 角色属性& r, int p, int extra) {
   const 技能定义& d = r.定义(p);
-  技能状态 s = r.技能栏[p];
-  if (extra) 等级加成(d, s, extra);
+  const 技能状态& s = r.技能栏[p];
+  int L = s.等级;
+  if (extra && L != 0) L = std::max(std::min(d.等级上限, L + extra), 0);
   if (!d.加成倍率[0])
     throw 定义错误("职业定义错误：" + r.job->职业名称 + " 的技能「" + d.名称 + "」没有加成倍率");
-  return d.加成倍率[0](r, d, s, r.武器类型);
+  const std::vector<double>& 表 = d.加成等级值[0];
+  if (static_cast<std::size_t>(L) < 表.size()) return 表[static_cast<std::size_t>(L)];
+  技能状态 t = s;
+  t.等级 = static_cast<std::int16_t>(L);
+  return d.加成倍率[0](r, d, t, r.武器类型);
 }
 
 // The passive step over each skill's first target list (or the awakening link in its place), the
 // elements untouched: the damage index step raises them by the percentage bonus, once, as for
-// every other job.
+// every other job. Only skills with a list or a link are visited, and ["所有"] walks the damage
+// skills gathered once, in position order as before.
 void 影舞者被动倍率计算(角色属性& r) {
   static const 技能引用 匕首精通("暗杀之匕首精通");
   static const 技能引用 影斩乱舞("影斩·乱舞");
   const int 精通 = 匕首精通.位置(r);
   const int 乱舞 = 影斩乱舞.位置(r);
   const bool 一觉Buff = r.职业字段[一觉Buff字段] != 0;
-  for (int p = 0; p < r.技能数; ++p) {
-    const 技能定义& d = r.定义(p);
+  const 摘要::视图 v(r);
+  std::uint64_t m = v.加成位();
+  for (int p = 0; p < r.技能数; ++p)
+    if (r.技能栏[p].关联覆盖 != -1) m |= std::uint64_t{1} << p;
+  std::array<技能状态*, 最大技能数> 伤害;
+  int n = 0;
+  摘要::逐位(v.伤害位(), [&](int q) { 伤害[n++] = &r.技能栏[q]; });
+  const 技能状态* const 乱舞状态 = &r.技能栏[乱舞];
+  摘要::逐位(m, [&](int p) {
     const int link = r.技能栏[p].关联覆盖;
-    if (link == -2) continue;
+    if (link == -2) return;
     if (link >= 0) {
       r.技能栏[link].被动倍率 *= 第一倍率(r, p, 0);
-      continue;
+      return;
     }
-    const 目标列表& t = d.关联技能[0];
-    if (t.kind == 目标列表::种类::无) continue;
+    const 目标列表& t = r.定义(p).关联技能[0];
+    if (t.kind == 目标列表::种类::无) return;
     const double x = 第一倍率(r, p, 0);
     const double 加持 = p == 精通 && 一觉Buff ? 第一倍率(r, p, 3) : x;
-    auto 乘 = [&](int q) { r.技能栏[q].被动倍率 *= q == 乱舞 ? x : 加持; };
     if (t.kind == 目标列表::种类::所有) {
-      for (int q = 0; q < r.技能数; ++q)
-        if (r.定义(q).是否有伤害) 乘(q);
+      for (int i = 0; i < n; ++i) 伤害[i]->被动倍率 *= 伤害[i] == 乱舞状态 ? x : 加持;
     } else {
-      for (int q : t.位置) 乘(q);
+      for (int q : t.位置) r.技能栏[q].被动倍率 *= q == 乱舞 ? x : 加持;
     }
-  }
+  });
 }
 
 }  // namespace

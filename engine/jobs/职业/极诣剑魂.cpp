@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "catalogue/装备.h"
 #include "common/rounding.h"
@@ -61,13 +62,23 @@ constexpr int 精通位[5] = {短剑精通, 光剑精通, 巨剑精通, 钝器�
 // The five blades in the order the per-weapon tables use.
 enum 武器码 : int { 短剑 = 0, 光剑, 巨剑, 钝器, 太刀 };
 using 五武器 = std::array<double, 5>;
-int 武器码之(int 武器类型) {
+// The weapon index of each blade, by 武器码.
+const std::array<int, 5>& 武器序号表() {
   static const std::array<int, 5> idx = {武器类型序号("短剑"), 武器类型序号("光剑"),
                                          武器类型序号("巨剑"), 武器类型序号("钝器"),
                                          武器类型序号("太刀")};
+  return idx;
+}
+int 武器码之(int 武器类型) {
+  const std::array<int, 5>& idx = 武器序号表();
   for (int k = 0; k < 5; ++k)
     if (idx[k] == 武器类型) return k;
   return -1;
+}
+// 武器码之(武器类型) == k for a blade k (0-4), asked of one blade: the hooks of the masteries
+// ask it for every skill they reach. The five indexes are distinct, so the first match is k's.
+bool 是武器(int 武器类型, int k) {
+  return static_cast<unsigned>(k) < 5u && 武器序号表()[static_cast<std::size_t>(k)] == 武器类型;
 }
 
 // Job fields.
@@ -120,10 +131,10 @@ double 系数之(const 角色属性& r, const 武器系数& t, const 技能状�
   return t.一[w];
 }
 
-// Component k (1 or 2) of a weapon-factored skill, with TP and 倍率; 0 at level 0.
-double 武器分量(const 角色属性& r, const 技能定义& d, const 技能状态& s, int k) {
+// Component k (1 or 2) of a weapon-factored skill, with TP and 倍率; 0 at level 0. w is the
+// worn blade's 武器码之.
+double 武器分量(const 角色属性& r, const 技能定义& d, const 技能状态& s, int k, int w) {
   if (s.等级 == 0) return 0.0;
-  const int w = 武器码之(r.武器类型);
   if (w < 0) 武器因子缺失(r, d, r.武器类型);
   const 武器系数& t = k系数[static_cast<int>(d.参数[7]) - 1];
   const double L = s.等级;
@@ -132,8 +143,13 @@ double 武器分量(const 角色属性& r, const 技能定义& d, const 技能�
   return 系数之(r, t, s, w, k) * base * (1 + d.TP成长 * s.TP等级) * s.倍率;
 }
 
+double 武器分量(const 角色属性& r, const 技能定义& d, const 技能状态& s, int k) {
+  return 武器分量(r, d, s, k, s.等级 == 0 ? 0 : 武器码之(r.武器类型));
+}
+
 double 武器百分比(const 角色属性& r, const 技能定义& d, const 技能状态& s, int) {
-  return 武器分量(r, d, s, 1) + 武器分量(r, d, s, 2);
+  const int w = s.等级 == 0 ? 0 : 武器码之(r.武器类型);
+  return 武器分量(r, d, s, 1, w) + 武器分量(r, d, s, 2, w);
 }
 
 // --- skill bases ---
@@ -168,7 +184,7 @@ constexpr 武器因子 极诣剑魂武器因子[] = {
 // Masteries: 1 + (c + 1.5 L)/100 up to level 22, then 1 + (c + 33 + 2 (L − 22))/100, the sum
 // rounded to one decimal; only with the mastery's own blade (参数[1]), 1.0 at level 0.
 double 精通倍率(const 角色属性&, const 技能定义& d, const 技能状态& s, int 武器类型) {
-  if (s.等级 == 0 || 武器码之(武器类型) != static_cast<int>(d.参数[1])) return 1.0;
+  if (s.等级 == 0 || !是武器(武器类型, static_cast<int>(d.参数[1]))) return 1.0;
   const double L = s.等级, c = d.参数[0];
   const double x = L <= 22 ? c + 1.5 * L : c + 33 + 2 * (L - 22);
   return 1 + round_decimals(x, 1) / 100;
@@ -179,7 +195,7 @@ double 精通倍率(const 角色属性&, const 技能定义& d, const 技能状�
   return b;
 }
 bool 精通生效(const 角色属性& r, int p) {
-  return r.技能栏[p].等级 > 0 && 武器码之(r.武器类型) == static_cast<int>(r.定义(p).参数[1]);
+  return r.技能栏[p].等级 > 0 && 是武器(r.武器类型, static_cast<int>(r.定义(p).参数[1]));
 }
 double 里鬼附加百分比(const 角色属性& r, int p) {
   if (!精通生效(r, p)) return 0.0;
@@ -200,7 +216,7 @@ double 刺伤百分比(const 角色属性& r) {
 }
 
 double 光剑掌握倍率(const 角色属性&, const 技能定义&, const 技能状态& s, int 武器类型) {
-  if (s.等级 == 0 || 武器码之(武器类型) != 光剑) return 1.0;
+  if (s.等级 == 0 || !是武器(武器类型, 光剑)) return 1.0;
   return 1 - 0.01 * s.等级;
 }
 
@@ -410,12 +426,14 @@ double 穿云刺数量(int p, int w) {
 
 // Level bonuses skip the four blade masteries whose levels only 武器奥义 raises; 光剑精通 takes
 // them like any other skill.
+constexpr std::uint64_t 只随奥义 = std::uint64_t{1} << 太刀精通 | std::uint64_t{1} << 巨剑精通 |
+                                   std::uint64_t{1} << 短剑精通 | std::uint64_t{1} << 钝器精通;
 void 极诣剑魂技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, double lv) {
   const int n = static_cast<int>(trunc0(lv));
   if (r.刀魂之卡赞 > 0 && minLv <= 5 && 5 <= maxLv) r.刀魂之卡赞 = std::min(20, r.刀魂之卡赞 + n);
   const 摘要::视图 v(r);
   v.等级范围(minLv, maxLv, [&](int p) {
-    if (p == 太刀精通 || p == 巨剑精通 || p == 短剑精通 || p == 钝器精通) return;
+    if ((只随奥义 >> p) & 1) return;
     技能状态& s = r.技能栏[p];
     if (s.等级 == 0 || (仅主动 && !v.主动(p))) return;
     s.等级 = static_cast<std::int16_t>(std::clamp(s.等级 + n, 0, v.等级上限(p)));

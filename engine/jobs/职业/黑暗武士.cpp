@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "common/rounding.h"
 #include "jobs/机制.h"
@@ -57,23 +60,38 @@ bool 魔法型(const 角色属性& r, const 技能定义& d) {
 
 // --- skill base 黑暗武士主动技能 ---
 
+// The cooldown factors by weapon index, physical and magical (NaN: the weapon has none), named
+// once instead of at every call: the hook runs for every damage skill of every evaluation.
+struct 武器因子组 {
+  std::array<double, 武器类型数> 物理, 魔法;
+};
+const 武器因子组& 武器因子表() {
+  static const 武器因子组 t = [] {
+    武器因子组 g;
+    g.物理.fill(std::nan(""));
+    g.魔法.fill(1.0);
+    const std::pair<const char*, double> 物理[] = {
+        {"短剑", 1.0}, {"太刀", 0.95}, {"钝器", 1.05}, {"巨剑", 1.1}, {"光剑", 0.9}};
+    for (const auto& [w, f] : 物理)
+      if (const int i = 武器类型序号(w); i >= 0 && i < 武器类型数) g.物理[i] = f;
+    if (const int i = 武器类型序号("短剑"); i >= 0 && i < 武器类型数) g.魔法[i] = 1.05;
+    return g;
+  }();
+  return t;
+}
+
 double 武器因子之(bool 魔法, int 武器类型) {
-  static const int 短剑 = 武器类型序号("短剑"), 太刀 = 武器类型序号("太刀"),
-                   钝器 = 武器类型序号("钝器"), 巨剑 = 武器类型序号("巨剑"),
-                   光剑 = 武器类型序号("光剑");
-  if (魔法) return 武器类型 == 短剑 ? 1.05 : 1.0;
-  if (武器类型 == 短剑) return 1.0;
-  if (武器类型 == 太刀) return 0.95;
-  if (武器类型 == 钝器) return 1.05;
-  if (武器类型 == 巨剑) return 1.1;
-  if (武器类型 == 光剑) return 0.9;
-  return std::nan("");
+  if (static_cast<unsigned>(武器类型) >= static_cast<unsigned>(武器类型数)) [[unlikely]]
+    return 魔法 ? 1.0 : std::nan("");
+  const 武器因子组& t = 武器因子表();
+  return 魔法 ? t.魔法[武器类型] : t.物理[武器类型];
 }
 
 double 黑暗武士等效CD(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型) {
   if (s.附加[槽_计算CD] != 0) return round_decimals(s.附加[槽_计算CD], 1);
   const double f = 武器因子之(魔法型(r, d), 武器类型);
-  if (f != f) 武器因子缺失(r, d, 武器类型);
+  if (f != f) [[unlikely]]
+    武器因子缺失(r, d, 武器类型);
   return round_decimals(s.CD / s.恢复 * f, 1);
 }
 
@@ -356,27 +374,74 @@ void 黑暗武士CD倍率计算(角色属性& r) {
 }
 
 // Only the first target lists; the masteries of the weapons not worn act on nothing, and a
-// mastery multiplies magical skills by its magical factor.
+// mastery multiplies magical skills by its magical factor. The damage skills and which of them
+// are magical are gathered once; only skills with a list or a link are visited. Tabulated
+// ["所有"] factors are applied together at the next step that needs the multipliers as they
+// stand (a hook call, a link, a named list) or at the end: every damage skill runs the same chain
+// of products in the same order, so skills of one kind that start from the same multiplier share
+// one.
 void 黑暗武士被动倍率计算(角色属性& r) {
   if (r.远古记忆 > 0) r.进图智力 += r.远古记忆 * 15;
   const 摘要::视图 v(r);
-  for (int p = 0; p < r.技能数; ++p) {
+  std::array<技能状态*, 最大技能数> 伤害;
+  std::array<std::uint8_t, 最大技能数> 魔法;
+  int n = 0;
+  摘要::逐位(v.伤害位(), [&](int q) {
+    伤害[n] = &r.技能栏[q];
+    魔法[n] = 魔法型(r, r.定义(q)) ? 1 : 0;
+    ++n;
+  });
+  std::array<std::array<double, 2>, 最大技能数> 待乘;  // physical, magical factor
+  int 待乘数 = 0;
+  auto 应用待乘 = [&] {
+    if (待乘数 == 0) return;
+    double 起[2] = {0, 0}, 终[2] = {0, 0};
+    bool 有[2] = {false, false};
+    for (int i = 0; i < n; ++i) {
+      const int k = 魔法[i];
+      double& x = 伤害[i]->被动倍率;
+      if (有[k] && x == 起[k] && std::signbit(x) == std::signbit(起[k])) {
+        x = 终[k];
+        continue;
+      }
+      起[k] = x;
+      for (int j = 0; j < 待乘数; ++j) x *= 待乘[j][k];
+      终[k] = x, 有[k] = true;
+    }
+    待乘数 = 0;
+  };
+  // Hook k's factor at the skill's level: its level table where it has one (the number the call
+  // returns), otherwise the call, which sees the multipliers as they stand.
+  auto 因子 = [&](const 技能定义& d, const 技能状态& s, int k) {
+    const std::vector<double>& t = d.加成等级值[k];
+    if (static_cast<std::size_t>(s.等级) < t.size()) return t[static_cast<std::size_t>(s.等级)];
+    应用待乘();
+    return d.加成倍率[k](r, d, s, r.武器类型);
+  };
+  std::uint64_t m = v.加成位();
+  for (int p = 0; p < r.技能数; ++p)
+    if (r.技能栏[p].关联覆盖 != -1) m |= std::uint64_t{1} << p;
+  摘要::逐位(m, [&](int p) {
     const 技能定义& d = r.定义(p);
     const 目标列表& t = d.关联技能[0];
     const int link = r.技能栏[p].关联覆盖;
-    if (link == -2 || (link == -1 && t.kind == 目标列表::种类::无)) continue;
-    if (是精通(p) && r.武器类型 != static_cast<int>(d.参数[4])) continue;
+    if (link == -2 || (link == -1 && t.kind == 目标列表::种类::无)) return;
+    if (是精通(p) && r.武器类型 != static_cast<int>(d.参数[4])) return;
     const 技能状态& s = r.技能栏[p];
-    const double f = d.加成倍率[0](r, d, s, r.武器类型);
+    const double f = 因子(d, s, 0);
+    if (link < 0 && t.kind == 目标列表::种类::所有) {
+      const double f2 = 是精通(p) ? 因子(d, s, 1) : f;
+      待乘[待乘数++] = {f, f2};
+      return;
+    }
+    应用待乘();
     if (link >= 0) {
       r.技能栏[link].被动倍率 *= f;
-    } else if (t.kind == 目标列表::种类::所有) {
-      const double f2 = 是精通(p) ? d.加成倍率[1](r, d, s, r.武器类型) : f;
-      摘要::逐位(v.伤害位(), [&](int q) { r.技能栏[q].被动倍率 *= 魔法型(r, r.定义(q)) ? f2 : f; });
     } else {
       for (auto q : t.位置) r.技能栏[q].被动倍率 *= f;
     }
-  }
+  });
+  应用待乘();
 }
 
 // Both indexes from the same elements: the shared step computes the physical one (and raises
@@ -461,6 +526,9 @@ double 黑暗武士面板属性(const 角色属性& r) { return trunc0(共享::�
   };
   职业定义::完成选项 位置;
   位置.一觉 = 0;  // not walked: the level-50 skill is no awakening of this job
+  // Functions of the level alone: tabulated per level at load.
+  登记等级钩子(&时间停滞倍率);
+  登记等级钩子(&一倍);
   job.完成(位置);
   return job;
 }

@@ -13,8 +13,8 @@
 #include "catalogue/装备.h"
 #include "common/rounding.h"
 #include "jobs/共用/街霸.h"
-#include "model/职业.h"
 #include "jobs/职业库.h"
+#include "model/职业.h"
 #include "model/角色属性.h"
 #include "settings/职业输入.h"
 #include "settings/设置模型.h"
@@ -110,6 +110,41 @@ TEST(街霸, PercentageAddsTheFourDamageOverTimeComponents) {
       r.技能栏[p].倍率 = c.倍率;
       if (c.附加位 >= 0) r.附加(p, c.附加位) = 2;
       EXPECT_EQ(r.等效百分比(p), c.expected) << c.技能 << " Lv" << c.等级;
+    }
+  }
+}
+
+// The definitions keep each component's 基础 + 成长 × 等级 per level (poison, bleed, burn) or its
+// two numbers (coating): at every level the percentage is the one the declared numbers give.
+TEST(街霸, ComponentsFollowTheirDeclaredNumbersAtEveryLevel) {
+  struct Case {
+    const char* 技能;
+    int 附加位;  // the component besides the coating, -1 for none
+    double 基础, 成长, 涂毒基础, 涂毒成长;
+  } cases[] = {
+      {"毒针", 街霸::中毒倍率, 520, 58.8, 8, 0.9},
+      {"砖袭", 街霸::出血倍率, 380, 43, 20, 2.26},
+      {"毒龙破", 街霸::灼烧倍率, 12000, 1356, 330, 37.3},
+      {"天罗地网", -1, 0, 0, 30, 3.4},
+  };
+  for (const char* name : k街霸) {
+    const 职业定义& job = 职业(name);
+    SCOPED_TRACE(name);
+    for (const auto& c : cases) {
+      角色属性 r = job.新记录();
+      const int p = 位置(job, c.技能);
+      if (c.附加位 >= 0) r.附加(p, c.附加位) = 2;
+      r.附加(p, 街霸::涂毒倍率) = 3;
+      for (int L = 1; L <= job.技能列表[p].等级上限; ++L) {
+        技能状态& s = r.技能栏[p];
+        s.等级 = static_cast<std::int16_t>(L);
+        const double l = L;
+        double S = s.攻击次数 * (s.基础 + s.成长 * l) + s.攻击次数2 * (s.基础2 + s.成长2 * l) +
+                   s.攻击次数3 * (s.基础3 + s.成长3 * l);
+        if (c.附加位 >= 0) S += (c.基础 + c.成长 * l) * 2;
+        S += (c.涂毒基础 + c.涂毒成长 * l) * 3;
+        EXPECT_EQ(r.等效百分比(p), std::trunc(S)) << c.技能 << " Lv" << L;
+      }
     }
   }
 }
