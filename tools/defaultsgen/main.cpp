@@ -45,7 +45,10 @@ void 常用打造(设置模型& m) {
 // and enchantments. The enchantments follow the job: its main stat (strength for physical damage,
 // intelligence otherwise) and the attack its damage type reads.
 void 常用基础(设置模型& m, const 职业定义& job) {
-  auto set = [&](int column, int row, const char* v) { m.属性设置输入[column][row] = v; };
+  // Through a string value: assigning the literal directly trips a false -Wrestrict in GCC 12.
+  auto set = [&](int column, int row, const char* v) {
+    m.属性设置输入[column][row] = std::string(v);
+  };
   const DamageType t = job.默认伤害类型;
   const bool 物理 = t == DamageType::物理百分比 || t == DamageType::物理固伤;
   const bool 固伤 = t == DamageType::物理固伤 || t == DamageType::魔法固伤;

@@ -277,7 +277,9 @@ TEST_F(一键修正Test, MessagesForTargets) {
     EXPECT_EQ(r.提示, expect);
     EXPECT_EQ(r.已写入, c.written);
     EXPECT_EQ(x.一键站街设置输入, c.after);
-    if (!c.written) EXPECT_EQ(x.属性设置输入, row_before);
+    if (!c.written) {
+      EXPECT_EQ(x.属性设置输入, row_before);
+    }
   }
 }
 
@@ -355,7 +357,9 @@ TEST(解析整数Test, Forms) {
   for (const auto& c : cases) {
     long long v = -99;
     EXPECT_EQ(解析整数(c.text, v), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(v, c.v) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(v, c.v) << c.text;
+    }
   }
 }
 

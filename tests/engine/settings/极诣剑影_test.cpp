@@ -44,7 +44,9 @@ TEST_F(极诣剑影Test, ShippedDefaultsLoadWithoutAnyFailureOrMessage) {
     if (!m.装备选择状态[i]) continue;
     const 装备& e = cat[static_cast<int>(i)];
     EXPECT_NE(e.品质, Quality::神话) << e.名称;
-    if (e.部位 == 11) EXPECT_EQ(e.类型, "太刀") << e.名称;
+    if (e.部位 == 11) {
+      EXPECT_EQ(e.类型, "太刀") << e.名称;
+    }
   }
 }
 
