@@ -146,9 +146,10 @@ struct 附加设置文件 {
 // attacks (极诣剑影), or the physical value for both with the magical coefficient (战斗法师).
 enum class 武器攻击规则 : std::uint8_t { 分别, 魔攻计物攻, 物攻计魔攻 };
 
-// A number that tells finalised definitions apart, also one that a later definition takes the
-// address of: a copy starts without one (0) until it is finalised itself, since it may be changed;
-// a definition moved into place (a job module returning its job) keeps it.
+// Tells finalised definitions apart, also two that lived at the same address one after the other
+// (what per-thread figures are keyed by). A copy starts without one (0) until it is finalised
+// itself, since it may be changed; a definition moved into place (a job module returning its job)
+// keeps it.
 class 定义标识 {
  public:
   定义标识() = default;
