@@ -353,6 +353,8 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
   const double 时间 = r.时间输入, 指数 = r.伤害指数;
   thread_local 次数备忘 备忘;
   const bool 用备忘 = 备忘.对准(*r.job, 时间);
+  // The weapon type as the memo's key has it: only a weapon-factor cooldown reads it.
+  auto 键武器 = [武器](const 技能定义& d) { return d.冷却武器因子 != nullptr ? 武器 : -1; };
   // Skills whose casts the memo gave.
   std::uint64_t 命中 = 0;
   std::array<double, 最大技能数> 记次数;
@@ -363,8 +365,7 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
   摘要::逐位(伤害, [&](int p) {
     const 技能状态& s = r.技能栏[p];
     const 技能定义& d = defs[p];
-    const int 键武器 = d.冷却武器因子 != nullptr ? 武器 : -1;
-    if (用备忘 && 可备忘(d) && 备忘.取(p, s, 键武器, 记次数[p])) {
+    if (用备忘 && 可备忘(d) && 备忘.取(p, s, 键武器(d), 记次数[p])) {
       命中 |= std::uint64_t{1} << p;
       return;
     }
@@ -434,7 +435,7 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
       } else if (s.次数输入 > 0) {
         n = s.次数输入;
       }
-      if (用备忘 && 可备忘(d)) 备忘.记(p, s, d.冷却武器因子 != nullptr ? 武器 : -1, n);
+      if (用备忘 && 可备忘(d)) 备忘.记(p, s, 键武器(d), n);
     }
     // Only a skill that is cast has its percentage computed (a job's hook may refuse others).
     const double 百分比 = n == 0         ? 0.0
