@@ -65,9 +65,6 @@ class 视图 {
       等级_ = 本地等级_.data();
       上限_ = 本地上限_.data();
     }
-    // A record whose skill count shrank after its summary was written keeps to its count.
-    const std::uint64_t used = n_ >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n_) - 1;
-    伤害位_ &= used, 加成位_ &= used, 冷却位_ &= used;
   }
   视图(const 视图&) = delete;
   视图& operator=(const 视图&) = delete;
@@ -93,11 +90,14 @@ class 视图 {
       if (lo <= 等级_[p] && 等级_[p] <= hi) f(p);
   }
 
-  std::uint64_t 伤害位() const { return 伤害位_; }
-  std::uint64_t 加成位() const { return 加成位_; }
-  std::uint64_t 冷却位() const { return 冷却位_; }
+  // Masked on reading, since most views only walk level ranges: a record whose skill count
+  // shrank after its summary was written keeps to its count.
+  std::uint64_t 伤害位() const { return 伤害位_ & 已用(); }
+  std::uint64_t 加成位() const { return 加成位_ & 已用(); }
+  std::uint64_t 冷却位() const { return 冷却位_ & 已用(); }
 
  private:
+  std::uint64_t 已用() const { return n_ >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n_) - 1; }
   int n_;
   const std::uint8_t* 标志_;
   const std::uint8_t* 等级_;
