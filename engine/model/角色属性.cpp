@@ -428,13 +428,17 @@ void 技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, d
   if (r.远古记忆 > 0 && minLv <= 15 && 15 <= maxLv) r.远古记忆 = std::min(20, r.远古记忆 + n);
   if (r.刀魂之卡赞 > 0 && minLv <= 5 && 5 <= maxLv) r.刀魂之卡赞 = std::min(20, r.刀魂之卡赞 + n);
   const 摘要::视图 v(r);
-  // Selects instead of branches: which skills move depends on the outfit's items.
-  v.等级范围(minLv, maxLv, [&](int p) {
+  // Selects instead of branches: which skills move depends on the outfit's items. Most bonuses
+  // take every skill, so the active-only test is a loop of its own.
+  auto 加 = [&](int p, bool keep) {
     技能状态& s = r.技能栏[p];
     const int moved = std::max(std::min(v.等级上限(p), s.等级 + n), 0);
-    const bool keep = s.等级 == 0 || (仅主动 && !v.主动(p));
-    s.等级 = static_cast<std::int16_t>(keep ? s.等级 : moved);
-  });
+    s.等级 = static_cast<std::int16_t>(keep || s.等级 == 0 ? s.等级 : moved);
+  };
+  if (仅主动)
+    v.等级范围(minLv, maxLv, [&](int p) { 加(p, !v.主动(p)); });
+  else
+    v.等级范围(minLv, maxLv, [&](int p) { 加(p, false); });
 }
 
 }  // namespace 共享
