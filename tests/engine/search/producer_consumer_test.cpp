@@ -155,6 +155,9 @@ TEST(WorkerPool, PutAllQueuesEveryTaskOnceAndAClosedQueueDropsThem) {
 
 TEST(WorkerPool, ProgramPoolHasOneNamedWorkerPerLogicalProcessor) {
   LogCapture capture;
+  // The pool starts once per process: when another test of this binary started it first, its
+  // start line was logged there.
+  const bool starts_here = producer_data.work_queue == nullptr;
   WorkerPool& pool = 初始化工作进程();
   EXPECT_EQ(&pool, &初始化工作进程());  // started once
   EXPECT_EQ(工作线程数, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
@@ -179,9 +182,11 @@ TEST(WorkerPool, ProgramPoolHasOneNamedWorkerPerLogicalProcessor) {
   }
   EXPECT_EQ(producer_data.work_queue, pool.queue());
   const auto lines = capture.lines();
-  EXPECT_NE(std::find(lines.begin(), lines.end(),
-                      "info|已启动" + std::to_string(工作线程数) + "个工作进程"),
-            lines.end());
+  if (starts_here) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "info|已启动" + std::to_string(工作线程数) + "个工作进程"),
+              lines.end());
+  }
   EXPECT_EQ(每个工作线程应处理的任务数, 4);
   EXPECT_EQ(批量传回的结果数, 100);
 }
