@@ -334,10 +334,6 @@ class 次数备忘 {
   std::array<std::uint8_t, 最大技能数> 下一个_{};
 };
 
-// Whether a skill's count is the shared form's (a function of the key above alone): no cooldown
-// hook other than the registered weapon-factor form.
-inline bool 可备忘(const 技能定义& d) { return d.等效CD == nullptr || d.冷却武器因子 != nullptr; }
-
 // The shared damage loop. With 行 (a job adds rows) every damaging skill's row is filled first,
 // the job's additions run, and the rows are totalled; without, each skill is totalled as it
 // goes, the same figures in the same order.
@@ -352,9 +348,12 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
   const int 武器 = r.武器类型;
   const double 时间 = r.时间输入, 指数 = r.伤害指数;
   thread_local 次数备忘 备忘;
-  const bool 用备忘 = 备忘.对准(*r.job, 时间);
+  // The skills whose count is the shared form's (a function of the memo's key alone); none for
+  // a definition that was not finalised.
+  const std::uint64_t 可备忘 = 备忘.对准(*r.job, 时间) ? r.job->次数可备忘位 : 0;
+  const std::uint64_t 随武器 = r.job->次数随武器位;
   // The weapon type as the memo's key has it: only a weapon-factor cooldown reads it.
-  auto 键武器 = [武器](const 技能定义& d) { return d.冷却武器因子 != nullptr ? 武器 : -1; };
+  auto 键武器 = [武器, 随武器](int p) { return (随武器 >> p & 1) != 0 ? 武器 : -1; };
   // Skills whose casts the memo gave.
   std::uint64_t 命中 = 0;
   std::array<double, 最大技能数> 记次数;
@@ -365,7 +364,7 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
   摘要::逐位(伤害, [&](int p) {
     const 技能状态& s = r.技能栏[p];
     const 技能定义& d = defs[p];
-    if (用备忘 && 可备忘(d) && 备忘.取(p, s, 键武器(d), 记次数[p])) {
+    if ((可备忘 >> p & 1) != 0 && 备忘.取(p, s, 键武器(p), 记次数[p])) {
       命中 |= std::uint64_t{1} << p;
       return;
     }
@@ -435,7 +434,7 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
       } else if (s.次数输入 > 0) {
         n = s.次数输入;
       }
-      if (用备忘 && 可备忘(d)) 备忘.记(p, s, 键武器(d), n);
+      if ((可备忘 >> p & 1) != 0) 备忘.记(p, s, 键武器(p), n);
     }
     // Only a skill that is cast has its percentage computed (a job's hook may refuse others).
     const double 百分比 = n == 0         ? 0.0

@@ -268,6 +268,11 @@ struct 职业定义 {
   std::array<std::uint8_t, 64> 等级序{};
   std::array<std::uint8_t, 257> 等级起点{};
   int 等级序数 = 0;
+
+  // Skills whose cast count the damage loop may carry from one evaluation to the next (no
+  // cooldown hook other than the registered weapon-factor form), and those of them whose count
+  // depends on the weapon type (bit p for skill p). Written by 完成.
+  std::uint64_t 次数可备忘位 = 0, 次数随武器位 = 0;
 };
 
 }  // namespace ostwyn
