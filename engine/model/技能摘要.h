@@ -58,7 +58,10 @@ class 视图 {
       等级_ = r.技能所在等级.data();
       上限_ = r.技能等级上限.data();
       伤害位_ = r.伤害技能位, 加成位_ = r.加成技能位, 冷却位_ = r.冷却技能位;
-      if (r.等级序有效) 序_ = r.job->等级序.data(), 起点_ = r.job->等级起点.data();
+      if (r.等级序有效) {
+        序_ = r.job->等级序.data(), 起点_ = r.job->等级起点.data();
+        伤害序_ = r.job->伤害等级序.data(), 伤害起点_ = r.job->伤害等级起点.data();
+      }
     } else {
       填写(r, {本地标志_.data(), 本地等级_.data(), 本地上限_.data(), &伤害位_, &加成位_, &冷却位_});
       标志_ = 本地标志_.data();
@@ -89,6 +92,19 @@ class 视图 {
     for (int p = 0; p < n_; ++p)
       if (lo <= 等级_[p] && 等级_[p] <= hi) f(p);
   }
+  // The same for the damaging skills of the range only.
+  template <class F>
+  void 伤害等级范围(int lo, int hi, F&& f) const {
+    if (伤害序_ != nullptr) {
+      const int end = hi < 0 ? 0 : 伤害起点_[hi >= 256 ? 256 : hi + 1];
+      for (int i = 伤害起点_[lo <= 0 ? 0 : lo >= 256 ? 256 : lo]; i < end; ++i)
+        f(static_cast<int>(伤害序_[i]));
+      return;
+    }
+    等级范围(lo, hi, [&](int p) {
+      if (有伤害(p)) f(p);
+    });
+  }
 
   // Masked on reading, since most views only walk level ranges: a record whose skill count
   // shrank after its summary was written keeps to its count.
@@ -104,6 +120,8 @@ class 视图 {
   const std::uint8_t* 上限_;
   const std::uint8_t* 序_ = nullptr;
   const std::uint8_t* 起点_ = nullptr;
+  const std::uint8_t* 伤害序_ = nullptr;
+  const std::uint8_t* 伤害起点_ = nullptr;
   std::uint64_t 伤害位_ = 0, 加成位_ = 0, 冷却位_ = 0;
   // Only filled for records without a summary; left uninitialised otherwise.
   std::array<std::uint8_t, 最大技能数> 本地标志_, 本地等级_, 本地上限_;

@@ -202,6 +202,14 @@ void 职业定义::完成(const 完成选项& opt) {
     等级序.fill(0);
     摘要::等级布局(等级.data(), n, 等级序.data(), 等级起点.data());
     等级序数 = n;
+    伤害等级序.fill(0);
+    int m = 0;
+    for (int i = 0; i < n; ++i)
+      if (技能列表[等级序[i]].是否有伤害) 伤害等级序[m++] = 等级序[i];
+    for (int L = 0, k = 0; L <= 256; ++L) {
+      while (k < m && 等级[伤害等级序[k]] < L) ++k;
+      伤害等级起点[L] = static_cast<std::uint8_t>(k);
+    }
   }
 }
 

@@ -268,6 +268,10 @@ struct 职业定义 {
   std::array<std::uint8_t, 64> 等级序{};
   std::array<std::uint8_t, 257> 等级起点{};
   int 等级序数 = 0;
+  // The same order of the damaging skills only, with its own starts: the cooldown, recovery and
+  // damage-level effects change nothing else.
+  std::array<std::uint8_t, 64> 伤害等级序{};
+  std::array<std::uint8_t, 257> 伤害等级起点{};
 
   // Skills whose cast count the damage loop may carry from one evaluation to the next (no
   // cooldown hook other than the registered weapon-factor form), and those of them whose count

@@ -91,27 +91,22 @@ void 角色属性::单技能等级加成(int 技能名号id, int lv) {
   if (p >= 0) 等级加成(定义(p), 技能栏[p], lv);
 }
 
+// These three change the damaging skills of a range only.
 void 角色属性::技能冷却缩减(int min, int max, double x) {
   const 摘要::视图 v(*this);
   const double f = 1 - x;
-  // Which skills an item's range picks changes from outfit to outfit, so the damage test picks
-  // a factor from a table rather than branching; × 1.0 leaves the other skills bit for bit.
-  const double 因子[2] = {1.0, f};
-  v.等级范围(min, max, [&](int p) { 技能栏[p].CD *= 因子[v.有伤害(p)]; });
+  v.伤害等级范围(min, max, [&](int p) { 技能栏[p].CD *= f; });
 }
 
 void 角色属性::技能恢复加成(int min, int max, double x) {
   const 摘要::视图 v(*this);
-  // + (-0.0) is the identity for every value, -0.0 included.
-  const double 加数[2] = {-0.0, x};
-  v.等级范围(min, max, [&](int p) { 技能栏[p].恢复 += 加数[v.有伤害(p)]; });
+  v.伤害等级范围(min, max, [&](int p) { 技能栏[p].恢复 += x; });
 }
 
 void 角色属性::技能倍率加成(int lv, double x) {
   const 摘要::视图 v(*this);
   const double f = 1 + x;
-  const double 因子[2] = {1.0, f};
-  v.等级范围(lv, lv, [&](int p) { 技能栏[p].倍率 *= 因子[v.有伤害(p)]; });
+  v.伤害等级范围(lv, lv, [&](int p) { 技能栏[p].倍率 *= f; });
 }
 
 void 角色属性::单技能修改(int 技能名号id, double 倍率, double CD) {
