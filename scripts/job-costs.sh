@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Per job module, the cost of one evaluation in two builds: instructions (exact, under callgrind)
+# and nanoseconds (BM_job, the two builds' whole runs taken in turn, median of the rounds), each
+# with its ratio to 极诣剑影 of the same build. Sorted by the new build's instruction ratio.
+#   scripts/job-costs.sh OLD_BENCH NEW_BENCH [ROUNDS] [CPU] [JOB_REGEX]
+# OLD_BENCH / NEW_BENCH: the bench_evaluation binaries (build/runtime/bench_evaluation).
+# ROUNDS (default 3) timed runs of each build, pinned to processor CPU (default 1); 0 skips the
+# timing. JOB_REGEX (default every job) narrows the jobs, 极诣剑影 always included.
+set -euo pipefail
+old=$1 new=$2 rounds=${3:-3} cpu=${4:-1} pick=${5:-.}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+jobs=$("$new" --benchmark_list_tests 2>/dev/null | sed -n 's|^BM_job/||p' | grep -E "^(极诣剑影|${pick})$" || true)
+[ -n "$jobs" ] || { echo "no job matches $pick" >&2; exit 2; }
+
+# Instructions of n evaluations minus those of m, over n − m: the set-up cancels out.
+instr() {
+  local bin=$1 job=$2 n
+  for n in 2000 12000; do
+    OSTWYN_BENCH_ITERATIONS=$n valgrind --tool=callgrind --callgrind-out-file=/dev/null "$bin" \
+      --benchmark_filter="^BM_job/$job(/|\$)" 2>&1 | awk '/refs:/ {gsub(",","",$4); print $4}'
+  done | paste -sd' ' | awk '{print int(($2 - $1) / 10000)}'
+}
+export -f instr
+for job in $jobs; do
+  for side in old new; do echo "$side $job"; done
+done | xargs -P "$(nproc)" -L1 bash -c 'bin=$([ "$0" = old ] && echo "'"$old"'" || echo "'"$new"'"); echo "$0 $1 $(instr "$bin" "$1")"' >"$work/instr"
+
+if [ "$rounds" -gt 0 ]; then
+  filter="^BM_job/($(echo $jobs | tr ' ' '|'))\$"
+  for i in $(seq 1 "$rounds"); do
+    for side in old new; do
+      bin=$([ $side = old ] && echo "$old" || echo "$new")
+      taskset -c "$cpu" "$bin" --benchmark_filter="$filter" --benchmark_min_time=0.3 \
+        --benchmark_format=json >"$work/$side.$i.json" 2>/dev/null
+    done
+  done
+fi
+
+python3 - "$work" "$rounds" <<'PY'
+import json, statistics, sys
+work, rounds = sys.argv[1], int(sys.argv[2])
+ins = {}
+for line in open(f"{work}/instr"):
+    side, job, n = line.split()
+    ins[(side, job)] = int(n)
+ns = {}
+for side in ("old", "new"):
+    for i in range(1, rounds + 1):
+        for b in json.load(open(f"{work}/{side}.{i}.json"))["benchmarks"]:
+            scale = {"ns": 1, "us": 1e3, "ms": 1e6}[b["time_unit"]]
+            ns.setdefault((side, b["name"].split("/", 1)[1]), []).append(b["real_time"] * scale)
+med = {k: statistics.median(v) for k, v in ns.items()}
+jobs = sorted({j for _, j in ins}, key=lambda j: -ins[("new", j)] / ins[("new", "极诣剑影")])
+head = "职业\t旧指令\t新指令\t新/旧\t旧比\t新比"
+if rounds: head += "\t旧ns\t新ns\t新/旧\t旧比\t新比"
+print(head)
+for j in jobs:
+    o, n = ins[("old", j)], ins[("new", j)]
+    row = f"{j}\t{o}\t{n}\t{n / o:.3f}\t{o / ins[('old', '极诣剑影')]:.2f}\t{n / ins[('new', '极诣剑影')]:.2f}"
+    if rounds:
+        to, tn = med[("old", j)], med[("new", j)]
+        row += f"\t{to:.0f}\t{tn:.0f}\t{tn / to:.3f}\t{to / med[('old', '极诣剑影')]:.2f}\t{tn / med[('new', '极诣剑影')]:.2f}"
+    print(row)
+PY
