@@ -10,6 +10,7 @@
 
 #include "common/rounding.h"
 #include "model/技能摘要.h"
+#include "model/被动计划.h"
 #include "model/角色属性.h"
 
 namespace ostwyn {
@@ -129,6 +130,20 @@ void CD倍率计算(角色属性& r) {
 }
 
 void 被动倍率计算(角色属性& r) {
+  const 职业定义& job = *r.job;
+  const auto& c = job.被动步骤计划;
+  if (c && c->全为等级钩子 && job.标识.值() != 0 && 按计划被动倍率计算(r, *c)) return;
+  逐表被动倍率计算(r);
+}
+
+void 计划被动倍率计算(角色属性& r) {
+  const 职业定义& job = *r.job;
+  const auto& c = job.被动步骤计划;
+  if (c && job.标识.值() != 0 && 按计划被动倍率计算(r, *c)) return;
+  逐表被动倍率计算(r);
+}
+
+void 逐表被动倍率计算(角色属性& r) {
   if (r.远古记忆 > 0) r.进图智力 += r.远古记忆 * 15;
   if (r.刀魂之卡赞 > 0) {
     if (r.刀魂之卡赞 >= static_cast<int>(刀魂之卡赞数据.size()))

@@ -6,6 +6,7 @@
 
 #include "common/interning.h"
 #include "model/技能摘要.h"
+#include "model/被动计划.h"
 #include "model/角色属性.h"
 
 namespace ostwyn {
@@ -185,6 +186,7 @@ void 职业定义::完成(const 完成选项& opt) {
       d.冷却武器因子 = w != nullptr && w == d.武器因子 ? w : nullptr;
     }
   }
+  被动步骤计划 = 建立被动计划(*this);
   次数可备忘位 = 次数随武器位 = 0;
   for (std::size_t p = 0; p < 技能列表.size() && p < 64; ++p) {
     const 技能定义& d = 技能列表[p];

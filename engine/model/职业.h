@@ -16,6 +16,8 @@
 
 namespace ostwyn {
 
+struct 被动计划;
+
 struct 角色属性;
 
 enum class DamageType : std::uint8_t { 物理百分比, 魔法百分比, 物理固伤, 魔法固伤 };
@@ -272,6 +274,10 @@ struct 职业定义 {
   // damage-level effects change nothing else.
   std::array<std::uint8_t, 64> 伤害等级序{};
   std::array<std::uint8_t, 257> 伤害等级起点{};
+
+  // The passive step per skill (被动计划.h), settled by 完成; nullptr where the lists are outside
+  // what a plan settles.
+  std::shared_ptr<const 被动计划> 被动步骤计划;
 
   // Skills whose cast count the damage loop may carry from one evaluation to the next (no
   // cooldown hook other than the registered weapon-factor form), and those of them whose count

@@ -17,8 +17,8 @@
 namespace ostwyn {
 
 inline constexpr int 部位数 = 12;
-inline constexpr int 最大套装数 = 24;   // active set-bonus keys of one outfit
-inline constexpr int 神话数量 = 35;     // mythic items in the catalogue, 4 options each
+inline constexpr int 最大套装数 = 24;  // active set-bonus keys of one outfit
+inline constexpr int 神话数量 = 35;    // mythic items in the catalogue, 4 options each
 inline constexpr int 套装记录上限 = 128;
 
 struct 装备目录;
@@ -132,7 +132,8 @@ struct 角色属性 {
   double 附加(int p, int j) const { return 附加值[p * job->每技能附加数 + j]; }
 
   // --- operations (dispatch to the job's replacements, see 职业操作) ---
-  void 穿戴装备(const std::array<std::int16_t, 部位数>& 装备, const std::int16_t* 套装, int 套装个数);
+  void 穿戴装备(const std::array<std::int16_t, 部位数>& 装备, const std::int16_t* 套装,
+                int 套装个数);
   void 装备基础() { job->操作.装备基础(*this); }
   void 装备属性计算() { job->操作.装备属性计算(*this); }
   void 其它属性计算();
@@ -184,14 +185,20 @@ struct 角色属性 {
 // Bits of 角色属性::技能标志.
 inline constexpr std::uint8_t 技能标志_有伤害 = 1;
 inline constexpr std::uint8_t 技能标志_主动 = 2;
-inline constexpr std::uint8_t 技能标志_加成 = 4;  // some 关联技能 list is not ["无"] (or a link may be set)
+inline constexpr std::uint8_t 技能标志_加成 =
+    4;  // some 关联技能 list is not ["无"] (or a link may be set)
 inline constexpr std::uint8_t 技能标志_冷却 = 8;  // some 冷却关联技能 list is not ["无"]
 // Fills the summary from r.job's definitions (职业定义::新记录 calls it).
 void 填写技能摘要(角色属性& r);
 
 // The shared versions of every replaceable operation; job replacements call them.
 namespace 共享 {
+// The passive step: by the job's plan where every hook is a level hook, else list by list
+// (逐表被动倍率计算). 计划被动倍率计算 takes the plan wherever it settles the lists, for a job
+// whose hooks read no passive multiplier.
 void 被动倍率计算(角色属性& r);
+void 逐表被动倍率计算(角色属性& r);
+void 计划被动倍率计算(角色属性& r);
 void 伤害指数计算(角色属性& r);
 // The steps of the damage index that job variants reuse: the percentage element bonus applied
 // to the four elements and the element the attack uses (攻击属性), its factor, and the product
