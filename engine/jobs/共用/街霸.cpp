@@ -35,7 +35,9 @@ int 位置之(const 角色属性& r, const 技能定义& d) {
 // name in every evaluation; a missing skill still fails naming it (技能引用).
 struct 位置表 {
   int 心诀, x3, x4, 蛇窟, 抛沙, 街头风暴, 双重投掷, 死亡毒雾;
-  std::uint64_t 毒技能位;  // the skills whose percentage is 毒伤百分比
+  // The active skills whose percentage is 毒伤百分比 (主动 as the record's summary has it, from
+  // the same definitions).
+  std::uint64_t 毒技能位;
 };
 const 技能引用& 心诀引用() {
   static const 技能引用 q("万毒噬心诀");
@@ -50,7 +52,7 @@ const 技能引用& 心诀引用() {
            双重投掷.位置(r),   死亡毒雾.位置(r), 0};
   const auto& list = r.job->技能列表;
   for (std::size_t p = 0; p < list.size() && p < 64; ++p)
-    if (list[p].等效百分比 == &毒伤百分比) t.毒技能位 |= std::uint64_t{1} << p;
+    if (list[p].是否主动 && list[p].等效百分比 == &毒伤百分比) t.毒技能位 |= std::uint64_t{1} << p;
   return t;
 }
 
@@ -369,14 +371,11 @@ void 伤害指数计算(角色属性& r) {
   // The buff input scales the coating of every active skill instead of the index. A buff
   // typed below 0 % would turn the coating into negative damage; it then adds none.
   const double 涂毒系数 = std::max(0.0, r.主BUFF - 1);
-  const 摘要::视图 v(r);
   const int n = r.技能数;
   const std::uint64_t 在栏 = n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
   const int 每技能 = r.job->每技能附加数;
   double* const 附加 = r.附加值.data();
-  摘要::逐位(t.毒技能位 & 在栏, [&](int p) {
-    if (v.主动(p)) 附加[p * 每技能 + 涂毒倍率] *= 涂毒系数;
-  });
+  摘要::逐位(t.毒技能位 & 在栏, [&](int p) { 附加[p * 每技能 + 涂毒倍率] *= 涂毒系数; });
 }
 
 void 设定职业(职业定义& job) {
