@@ -503,8 +503,11 @@ double 伤害计算(角色属性& r, int x, std::vector<double>* 明细) {
 
   const bool 明细模式 = x == 1 && 明细 != nullptr;
   if (明细模式) 明细->assign(4 * static_cast<std::size_t>(r.技能数), 0.0);
-  const double 总 =
-      r.job->操作.伤害追加 ? 伤害合计<true>(r, 明细模式, 明细) : 伤害合计<false>(r, 明细模式, 明细);
+  // The detail keeps the rows' path wherever a job adds rows: its totals add the (empty)
+  // additions, which turns a row of −0 into +0.
+  const 职业操作& op = r.job->操作;
+  const bool 追加 = op.伤害追加 && (明细模式 || !op.有追加 || op.有追加(r));
+  const double 总 = 追加 ? 伤害合计<true>(r, 明细模式, 明细) : 伤害合计<false>(r, 明细模式, 明细);
   if (明细模式 && 总 != 0) {
     for (int p = 0; p < r.技能数; ++p) (*明细)[4 * p + 3] = (*明细)[4 * p + 1] / 总 * 100;
   }

@@ -66,6 +66,10 @@ struct 职业操作 {
   // casts counted otherwise; runs after every damaging skill's row is filled, before the totals.
   // nullptr: none (the shared calculation then takes its direct path).
   void (*伤害追加)(角色属性&, 伤害行&) = nullptr;
+  // Whether 伤害追加 can change anything for this record (asked after the damage index, once
+  // per calculation); nullptr: always. Where it says no, the direct path gives the same totals,
+  // so a job declares it only for records whose additions provably add and change nothing.
+  bool (*有追加)(const 角色属性&) = nullptr;
   // Element strength a job skill grants (the elemental correction adds it); nullptr: none.
   double (*火属性强化加成)(const 角色属性&) = nullptr;
   double (*冰属性强化加成)(const 角色属性&) = nullptr;

@@ -31,6 +31,52 @@ int 位置之(const 角色属性& r, const 技能定义& d) {
   return 线性被动(名称, 所在等级, 等级上限, 0, a, b).间隔(3, 等级上限 == 20 ? 10 : 等级上限);
 }
 
+// The positions the evaluation steps read, resolved once per job definition rather than by
+// name in every evaluation; a missing skill still fails naming it (技能引用).
+struct 位置表 {
+  int 心诀, x3, x4, 蛇窟, 抛沙, 街头风暴, 双重投掷, 死亡毒雾;
+  // The active skills whose percentage is 毒伤百分比 (主动 as the record's summary has it, from
+  // the same definitions).
+  std::uint64_t 毒技能位;
+};
+const 技能引用& 心诀引用() {
+  static const 技能引用 q("万毒噬心诀");
+  return q;
+}
+
+位置表 建立位置表(const 角色属性& r) {
+  static const 技能引用 x3("万毒噬心诀x3"), x4("万毒噬心诀x4"), 蛇窟("禁技：万毒蛇窟"),
+      抛沙("抛沙"), 街头风暴("街头风暴"), 双重投掷("双重投掷"), 死亡毒雾("死亡毒雾");
+  位置表 t{心诀引用().位置(r), x3.位置(r),       x4.位置(r),
+           蛇窟.位置(r),       抛沙.位置(r),     街头风暴.位置(r),
+           双重投掷.位置(r),   死亡毒雾.位置(r), 0};
+  const auto& list = r.job->技能列表;
+  for (std::size_t p = 0; p < list.size() && p < 64; ++p)
+    if (list[p].是否主动 && list[p].等效百分比 == &毒伤百分比) t.毒技能位 |= std::uint64_t{1} << p;
+  return t;
+}
+
+// Per thread, for the definition last seen; a definition without an identity (a copy not yet
+// finalised) is resolved every time.
+const 位置表& 位置之表(const 角色属性& r) {
+  thread_local const 职业定义* job = nullptr;
+  thread_local std::uint64_t id = 0;
+  thread_local 位置表 t{};
+  const std::uint64_t k = r.job->标识.值();
+  if (k == 0 || k != id || r.job != job) {
+    t = 建立位置表(r);
+    id = k, job = r.job;
+  }
+  return t;
+}
+
+// Hook 1 of skill p, from its level table where it has one (the number the call gives).
+double 加成值之(const 角色属性& r, int p, const 技能引用& q) {
+  const std::vector<double>& 表 = r.定义(p).加成等级值[0];
+  const auto L = static_cast<std::size_t>(r.技能栏[p].等级);
+  return L < 表.size() ? 表[L] : 加成值(r, q);
+}
+
 // The talismans: fixed factors on one component, the cooldown or extra hits.
 void 毒雷引爆护石(技能状态& s) {
   s.基础 *= 1.25, s.成长 *= 1.25;
@@ -74,12 +120,13 @@ std::vector<std::string> 计数项(const char* 前缀, int 最多, const char* �
 // 万毒噬心诀x4 builds its stacks over its first three bursts, which carry no coating yet.
 void 毒伤丢失补正(角色属性& r, 伤害行& 行) {
   if (r.职业字段[毒伤丢失补正字段] == 0) return;
-  static const 技能引用 x4("万毒噬心诀x4");
-  const int p = x4.位置(r);
+  const int p = 位置之表(r).x4;
   const double n = 行.次数[p];
   if (n <= 3) return;
   行.单次[p] -= 涂毒百分比(r, p) * 3 / n * r.伤害指数 * r.技能栏[p].被动倍率;
 }
+// With the box off the addition does nothing: the calculation may take its direct path.
+bool 有丢失补正(const 角色属性& r) { return r.职业字段[毒伤丢失补正字段] != 0; }
 
 }  // namespace
 
@@ -280,23 +327,20 @@ std::vector<std::pair<int, 技能定义>> 共同技能() {
 
 void 被动倍率计算(角色属性& r) {
   共享::被动倍率计算(r);
-  static const 技能引用 心诀("万毒噬心诀"), x3("万毒噬心诀x3"), x4("万毒噬心诀x4"),
-      蛇窟("禁技：万毒蛇窟"), 抛沙("抛沙"), 街头风暴("街头风暴"), 双重投掷("双重投掷");
+  const 位置表& q = 位置之表(r);
   // The bursts and the den take 心诀's level; both bursts leave out the same factor, 心诀's,
-  // taken once. Each skill is looked up once.
-  const int 等级 = 心诀(r).等级;
-  const double 心诀因子 = 加成值(r, 心诀);
-  for (const 技能引用* v : {&x3, &x4}) {
-    技能状态& t = (*v)(r);
+  // taken once.
+  const int 等级 = r.技能栏[q.心诀].等级;
+  const double 心诀因子 = 加成值之(r, q.心诀, 心诀引用());
+  for (const int p : {q.x3, q.x4}) {
+    技能状态& t = r.技能栏[p];
     t.等级 = static_cast<std::int16_t>(等级);
     t.被动倍率 /= 心诀因子;
   }
-  蛇窟(r).等级 = static_cast<std::int16_t>(等级);
-  const double x = 双重投掷(r).等级;
-  const std::pair<const 技能引用*, double> thrown[] = {{&抛沙, 1.3 + 0.02 * x},
-                                                       {&街头风暴, 1.31 + 0.01 * x}};
-  for (const auto& [q, f] : thrown) {
-    const int p = q->位置(r);
+  r.技能栏[q.蛇窟].等级 = static_cast<std::int16_t>(等级);
+  const double x = r.技能栏[q.双重投掷].等级;
+  const std::pair<int, double> thrown[] = {{q.抛沙, 1.3 + 0.02 * x}, {q.街头风暴, 1.31 + 0.01 * x}};
+  for (const auto& [p, f] : thrown) {
     技能状态& s = r.技能栏[p];
     s.攻击次数 *= f, s.攻击次数2 *= f, s.攻击次数3 *= f;
     r.附加(p, 涂毒倍率) *= 2;
@@ -306,11 +350,11 @@ void 被动倍率计算(角色属性& r) {
 void 伤害指数计算(角色属性& r) {
   技能属强加成(r);
   double D = 基准防御;
+  const 位置表& t = 位置之表(r);
   if (r.职业字段[死亡毒雾效果字段] != 0) {
-    static const 技能引用 死亡毒雾("死亡毒雾");
-    const 技能状态& s = 死亡毒雾(r);
+    const 技能状态& s = r.技能栏[t.死亡毒雾];
     if (s.等级 > 0) {
-      const auto& q = 死亡毒雾.定义(r).参数;
+      const auto& q = r.定义(t.死亡毒雾).参数;
       D -= q[0] + q[1] * s.等级;
       const double x = q[2] + q[3] * s.等级;
       r.进图力量 += x;
@@ -327,12 +371,11 @@ void 伤害指数计算(角色属性& r) {
   // The buff input scales the coating of every active skill instead of the index. A buff
   // typed below 0 % would turn the coating into negative damage; it then adds none.
   const double 涂毒系数 = std::max(0.0, r.主BUFF - 1);
-  const 摘要::视图 v(r);
-  const 技能定义* const defs = r.job->技能列表.data();
+  const int n = r.技能数;
+  const std::uint64_t 在栏 = n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
   const int 每技能 = r.job->每技能附加数;
   double* const 附加 = r.附加值.data();
-  for (int p = 0; p < r.技能数; ++p)
-    if (v.主动(p) && defs[p].等效百分比 == &毒伤百分比) 附加[p * 每技能 + 涂毒倍率] *= 涂毒系数;
+  摘要::逐位(t.毒技能位 & 在栏, [&](int p) { 附加[p * 每技能 + 涂毒倍率] *= 涂毒系数; });
 }
 
 void 设定职业(职业定义& job) {
@@ -364,6 +407,7 @@ void 设定职业(职业定义& job) {
   job.操作.被动倍率计算 = &被动倍率计算;
   job.操作.伤害指数计算 = &伤害指数计算;
   job.操作.伤害追加 = &毒伤丢失补正;
+  job.操作.有追加 = &有丢失补正;
 }
 
 }  // namespace ostwyn::jobs::街霸

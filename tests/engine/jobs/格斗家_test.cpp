@@ -320,6 +320,37 @@ TEST(街霸, LostCoatingOfTheFirstThreeBurstsIsDroppedWhenAsked) {
   }
 }
 
+// The ranking's total (no detail) leaves the rows out while the box is off; with it on the
+// addition still runs there, so both totals match the detail's, which always fills the rows.
+TEST(街霸, TotalWithoutDetailMatchesTheDetailWithTheLostCoatingBoxOnAndOff) {
+  for (const char* name : k街霸) {
+    const 职业定义& job = 职业(name);
+    SCOPED_TRACE(name);
+    const int p = 位置(job, "万毒噬心诀x4");
+    for (const int 次数 : {-1, 2, 6}) {
+      double total[2];
+      for (const int 补正 : {0, 1}) {
+        角色属性 r = 基础记录(job);
+        r.时间输入 = 60;
+        for (int q = 0; q < r.技能数; ++q)
+          if (r.定义(q).是否有伤害) r.技能栏[q].次数输入 = -1;
+        r.技能栏[p].次数输入 = static_cast<std::int16_t>(次数);
+        r.职业字段[街霸::毒伤丢失补正字段] = 补正;
+        角色属性 d = r;
+        std::vector<double> rows;
+        const double detail = d.伤害计算(1, &rows);
+        total[补正] = r.伤害计算();
+        EXPECT_EQ(total[补正], detail) << 次数 << " " << 补正;
+      }
+      // Cast by cooldown over 60 s the bursts come more than three times.
+      if (次数 == 2)
+        EXPECT_EQ(total[1], total[0]);
+      else
+        EXPECT_LT(total[1], total[0]) << 次数;
+    }
+  }
+}
+
 // The bursts and the den take 万毒噬心诀's level; the bursts leave its own factor out.
 TEST(街霸, SecondAwakeningRowsFollowItsLevelAndOnlyTheDenTakesItsFactor) {
   for (const char* name : k街霸) {
