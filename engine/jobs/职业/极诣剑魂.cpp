@@ -5,8 +5,12 @@
 // awakening's piercing strikes and the talisman-triggered 神影手.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "catalogue/装备.h"
 #include "common/rounding.h"
@@ -62,24 +66,29 @@ constexpr int 精通位[5] = {短剑精通, 光剑精通, 巨剑精通, 钝器�
 // The five blades in the order the per-weapon tables use.
 enum 武器码 : int { 短剑 = 0, 光剑, 巨剑, 钝器, 太刀 };
 using 五武器 = std::array<double, 5>;
-// The weapon index of each blade, by 武器码.
-const std::array<int, 5>& 武器序号表() {
-  static const std::array<int, 5> idx = {武器类型序号("短剑"), 武器类型序号("光剑"),
-                                         武器类型序号("巨剑"), 武器类型序号("钝器"),
-                                         武器类型序号("太刀")};
-  return idx;
+// The blade code (武器码) of each weapon index, -1 for a weapon that is no blade. Constant
+// initialised and filled by the job's builder, before any hook can run: the hooks read it for
+// every skill they reach, so the lookup is one load.
+constinit std::array<std::int8_t, 武器类型数> 武器码表 = [] {
+  std::array<std::int8_t, 武器类型数> t{};
+  t.fill(-1);
+  return t;
+}();
+void 填武器码表() {
+  constexpr const char* 名称[5] = {"短剑", "光剑", "巨剑", "钝器", "太刀"};
+  for (int k = 0; k < 5; ++k) {
+    const int i = 武器类型序号(名称[k]);
+    if (i >= 0 && i < 武器类型数)
+      武器码表[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(k);
+  }
 }
 int 武器码之(int 武器类型) {
-  const std::array<int, 5>& idx = 武器序号表();
-  for (int k = 0; k < 5; ++k)
-    if (idx[k] == 武器类型) return k;
-  return -1;
+  return static_cast<unsigned>(武器类型) < static_cast<unsigned>(武器类型数)
+             ? 武器码表[static_cast<std::size_t>(武器类型)]
+             : -1;
 }
-// 武器码之(武器类型) == k for a blade k (0-4), asked of one blade: the hooks of the masteries
-// ask it for every skill they reach. The five indexes are distinct, so the first match is k's.
-bool 是武器(int 武器类型, int k) {
-  return static_cast<unsigned>(k) < 5u && 武器序号表()[static_cast<std::size_t>(k)] == 武器类型;
-}
+// 武器码之(武器类型) == k for a blade k (0-4).
+bool 是武器(int 武器类型, int k) { return k >= 0 && 武器码之(武器类型) == k; }
 
 // Job fields.
 enum 字段 : int {
@@ -432,17 +441,143 @@ void 极诣剑魂技能等级加成(角色属性& r, bool 仅主动, int minLv, 
   const int n = static_cast<int>(trunc0(lv));
   if (r.刀魂之卡赞 > 0 && minLv <= 5 && 5 <= maxLv) r.刀魂之卡赞 = std::min(20, r.刀魂之卡赞 + n);
   const 摘要::视图 v(r);
+  // Selects instead of branches, as the shared step: which skills move depends on the outfit.
   v.等级范围(minLv, maxLv, [&](int p) {
-    if ((只随奥义 >> p) & 1) return;
     技能状态& s = r.技能栏[p];
-    if (s.等级 == 0 || (仅主动 && !v.主动(p))) return;
-    s.等级 = static_cast<std::int16_t>(std::clamp(s.等级 + n, 0, v.等级上限(p)));
+    const int moved = std::max(std::min(v.等级上限(p), s.等级 + n), 0);
+    const bool keep = ((只随奥义 >> p) & 1) != 0 || s.等级 == 0 || (仅主动 && !v.主动(p));
+    s.等级 = static_cast<std::int16_t>(keep ? s.等级 : moved);
   });
+}
+
+// 光剑掌握 is the job's only cooldown link (checked at load), on every damage skill; its factor
+// reads neither the cooldowns nor anything but its level and the weapon, so it is taken once and
+// multiplied in, which gives each skill the product the shared per-target step gives.
+void 极诣剑魂CD倍率计算(角色属性& r) {
+  const 技能状态& s = r.技能栏[光剑掌握];
+  const double x = 光剑掌握倍率(r, r.定义(光剑掌握), s, r.武器类型);
+  if (x == 1.0) return;  // × 1.0 leaves every cooldown bit for bit
+  const 摘要::视图 v(r);
+  摘要::逐位(v.伤害位(), [&](int q) { r.技能栏[q].CD *= x; });
 }
 
 double 倍率值(const 角色属性& r, int p) {
   const 技能定义& d = r.定义(p);
   return d.加成倍率[0](r, d, r.技能栏[p], r.武器类型);
+}
+
+// The passive factors as a plan resolved from the definitions at load: the lists in the order
+// the shared step walks them (position, then list), and the skills grouped by the chain of
+// lists that reach them. Each skill then runs the same products in the same order as in the
+// shared step; skills of one chain that start from the same multiplier share the result, as
+// there.
+struct 加成计划 {
+  struct 项 {
+    int p = 0, k = 0;
+  };
+  struct 组 {
+    std::vector<int> 链;    // indexes into 项们, in order (a name listed twice is there twice)
+    std::vector<int> 目标;  // positions
+  };
+  std::uint64_t 标识 = 0;  // the definition the plan belongs to; 0: none
+  int 技能数 = 0;
+  std::vector<项> 项们;
+  std::vector<组> 组们;
+};
+加成计划 g计划;
+
+// Empty (标识 0) when a list does not resolve: the shared step then reports it.
+加成计划 建计划(const 职业定义& job) {
+  加成计划 plan;
+  const int n = static_cast<int>(job.技能列表.size());
+  if (n > 最大技能数) return plan;
+  std::vector<std::vector<int>> 链(static_cast<std::size_t>(n));
+  for (int p = 0; p < n; ++p) {
+    const 技能定义& d = job.技能列表[static_cast<std::size_t>(p)];
+    for (int k = 0; k < 目标列表数; ++k) {
+      const 目标列表& t = d.关联技能[static_cast<std::size_t>(k)];
+      if (t.kind == 目标列表::种类::无) continue;
+      if (!d.加成倍率[static_cast<std::size_t>(k)]) return {};
+      const int i = static_cast<int>(plan.项们.size());
+      plan.项们.push_back({p, k});
+      if (t.kind == 目标列表::种类::所有) {
+        for (int q = 0; q < n; ++q)
+          if (job.技能列表[static_cast<std::size_t>(q)].是否有伤害)
+            链[static_cast<std::size_t>(q)].push_back(i);
+        continue;
+      }
+      if (!t.未知名称.empty() || t.位置.size() != t.名称.size()) return {};
+      for (auto q : t.位置) {
+        if (q < 0 || q >= n) return {};
+        链[static_cast<std::size_t>(q)].push_back(i);
+      }
+    }
+  }
+  for (int q = 0; q < n; ++q) {
+    const std::vector<int>& c = 链[static_cast<std::size_t>(q)];
+    if (c.empty()) continue;
+    auto g = std::find_if(plan.组们.begin(), plan.组们.end(),
+                          [&](const 加成计划::组& x) { return x.链 == c; });
+    if (g == plan.组们.end()) g = plan.组们.insert(plan.组们.end(), {c, {}});
+    g->目标.push_back(q);
+  }
+  plan.技能数 = n;
+  plan.标识 = job.标识.值();
+  return plan;
+}
+
+// The shared passive step (共享::被动倍率计算) through the plan. false: the record is not of the
+// planned definition, or an awakening link points somewhere: the shared step does it.
+bool 按计划被动倍率(角色属性& r) {
+  const 加成计划& plan = g计划;
+  if (plan.标识 == 0 || plan.标识 != r.job->标识.值() || r.技能数 != plan.技能数) return false;
+  // A link on list 0 (the level-100 skill's): only the neutral ones are planned.
+  for (int p = 0; p < r.技能数; ++p) {
+    const int link = r.技能栏[p].关联覆盖;
+    if (link >= 0 && !(r.job->三觉有伤害 && p == r.job->三觉序号)) return false;
+  }
+  if (r.远古记忆 > 0) r.进图智力 += r.远古记忆 * 15;
+  if (r.刀魂之卡赞 > 0) {
+    if (r.刀魂之卡赞 >= static_cast<int>(刀魂之卡赞数据.size()))
+      throw std::out_of_range("刀魂之卡赞数据: level " + std::to_string(r.刀魂之卡赞));
+    r.进图力量 += 刀魂之卡赞数据[r.刀魂之卡赞];
+    r.进图智力 += 刀魂之卡赞数据[r.刀魂之卡赞];
+  }
+  // Each list's factor, taken once; a list the shared step skips (link -2, or the neutral
+  // awakening link) multiplies by 1.0, which leaves every multiplier bit for bit.
+  std::array<double, 最大技能数 * 目标列表数> f;
+  const int m = static_cast<int>(plan.项们.size());
+  for (int i = 0; i < m; ++i) {
+    const auto [p, k] = plan.项们[static_cast<std::size_t>(i)];
+    const 技能状态& s = r.技能栏[p];
+    if (k == 0 && s.关联覆盖 != -1) {
+      f[static_cast<std::size_t>(i)] = 1.0;
+      continue;
+    }
+    const 技能定义& d = r.定义(p);
+    const std::vector<double>& 表 = d.加成等级值[static_cast<std::size_t>(k)];
+    f[static_cast<std::size_t>(i)] =
+        static_cast<std::size_t>(s.等级) < 表.size()
+            ? 表[static_cast<std::size_t>(s.等级)]
+            : d.加成倍率[static_cast<std::size_t>(k)](r, d, s, r.武器类型);
+  }
+  for (const 加成计划::组& g : plan.组们) {
+    std::uint64_t 起 = 0;
+    double 终 = 0;
+    bool 有 = false;
+    for (int q : g.目标) {
+      double& x = r.技能栏[q].被动倍率;
+      const std::uint64_t b = std::bit_cast<std::uint64_t>(x);
+      if (有 && b == 起) {
+        x = 终;
+        continue;
+      }
+      起 = b;
+      for (int i : g.链) x *= f[static_cast<std::size_t>(i)];
+      终 = x, 有 = true;
+    }
+  }
+  return true;
 }
 
 void 极诣剑魂被动倍率计算(角色属性& r) {
@@ -456,7 +591,7 @@ void 极诣剑魂被动倍率计算(角色属性& r) {
     }
   }
   // 2.
-  共享::被动倍率计算(r);
+  if (!按计划被动倍率(r)) 共享::被动倍率计算(r);
   // 3.
   r.技能栏[万剑归宗穿云刺].等级 = r.技能栏[万剑归宗终结].等级;
   r.职业字段[空中连斩太刀附加] = 太刀附加(r);
@@ -638,6 +773,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
 }  // namespace ostwyn::jobs
 
 职业模块(极诣剑魂) {
+  [[maybe_unused]] static const bool 码表已填 = (填武器码表(), true);
   职业定义 job;
   job.职业名称 = "极诣剑魂";
   job.技能列表 = 技能表();
@@ -666,6 +802,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
   job.三觉有伤害 = true;
   job.操作.被动倍率计算 = &极诣剑魂被动倍率计算;
   job.操作.技能等级加成 = &极诣剑魂技能等级加成;
+  job.操作.CD倍率计算 = &极诣剑魂CD倍率计算;
   job.操作.伤害追加 = &极诣剑魂伤害追加;
   job.默认.TP技能 = {"流心刺",     "流心跃",     "流心升",   "破军升龙击",     "拔刀斩",
                      "破军斩龙击", "猛龙断空斩", "幻影剑舞", "极神剑术流星落", "破空拔刀斩"};
@@ -680,5 +817,18 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
   职业定义::完成选项 位置;
   位置.二觉 = 21;  // 万剑归宗(终结); the walk would take the strikes record after it
   job.完成(位置);
+  // The cooldown step above is written for 光剑掌握's one link on every damage skill.
+  for (int p = 0; p < static_cast<int>(job.技能列表.size()); ++p) {
+    const 技能定义& d = job.技能列表[static_cast<std::size_t>(p)];
+    for (int k = 0; k < 目标列表数; ++k) {
+      const 目标列表::种类 kind = d.冷却关联技能[static_cast<std::size_t>(k)].kind;
+      const bool 应有 = p == 光剑掌握 && k == 0;
+      if ((kind != 目标列表::种类::无) != 应有 ||
+          (应有 && (kind != 目标列表::种类::所有 || d.CD缩减倍率[0] != &光剑掌握倍率)))
+        throw 定义错误("职业定义错误：极诣剑魂 的技能「" + d.名称 +
+                       "」的冷却关联不是其冷却计算所依据的");
+    }
+  }
+  [[maybe_unused]] static const bool 计划已建 = (g计划 = 建计划(job), true);
   return job;
 }
