@@ -140,25 +140,26 @@ double 系数之(const 角色属性& r, const 武器系数& t, const 技能状�
   return t.一[w];
 }
 
-// Component k (1 or 2) of a weapon-factored skill, with TP and 倍率; 0 at level 0. w is the
-// worn blade's 武器码之.
-double 武器分量(const 角色属性& r, const 技能定义& d, const 技能状态& s, int k, int w) {
-  if (s.等级 == 0) return 0.0;
+// Components 1 and 2 of a weapon-factored skill, with TP and 倍率; 0 at level 0.
+struct 分量对 {
+  double 一, 二;
+};
+分量对 武器分量(const 角色属性& r, const 技能定义& d, const 技能状态& s) {
+  if (s.等级 == 0) return {0.0, 0.0};
+  const int w = 武器码之(r.武器类型);
   if (w < 0) 武器因子缺失(r, d, r.武器类型);
   const 武器系数& t = k系数[static_cast<int>(d.参数[7]) - 1];
   const double L = s.等级;
-  const double base =
-      k == 1 ? s.攻击次数 * (s.基础 + s.成长 * L) : s.攻击次数2 * (s.基础2 + s.成长2 * L);
-  return 系数之(r, t, s, w, k) * base * (1 + d.TP成长 * s.TP等级) * s.倍率;
+  const double tp = 1 + d.TP成长 * s.TP等级;
+  const double 一 = s.攻击次数 * (s.基础 + s.成长 * L), 二 = s.攻击次数2 * (s.基础2 + s.成长2 * L);
+  return {系数之(r, t, s, w, 1) * 一 * tp * s.倍率, 系数之(r, t, s, w, 2) * 二 * tp * s.倍率};
 }
 
-double 武器分量(const 角色属性& r, const 技能定义& d, const 技能状态& s, int k) {
-  return 武器分量(r, d, s, k, s.等级 == 0 ? 0 : 武器码之(r.武器类型));
-}
-
+// The percentage: the two components' sum. The follow-ups read it as 分量.一 + 分量.二 of the
+// components they use, which is this same sum.
 double 武器百分比(const 角色属性& r, const 技能定义& d, const 技能状态& s, int) {
-  const int w = s.等级 == 0 ? 0 : 武器码之(r.武器类型);
-  return 武器分量(r, d, s, 1, w) + 武器分量(r, d, s, 2, w);
+  const 分量对 c = 武器分量(r, d, s);
+  return c.一 + c.二;
 }
 
 // --- skill bases ---
@@ -431,41 +432,6 @@ double 穿云刺数量(int p, int w) {
   }
 }
 
-// --- operations ---
-
-// Level bonuses skip the four blade masteries whose levels only 武器奥义 raises; 光剑精通 takes
-// them like any other skill.
-constexpr std::uint64_t 只随奥义 = std::uint64_t{1} << 太刀精通 | std::uint64_t{1} << 巨剑精通 |
-                                   std::uint64_t{1} << 短剑精通 | std::uint64_t{1} << 钝器精通;
-void 极诣剑魂技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, double lv) {
-  const int n = static_cast<int>(trunc0(lv));
-  if (r.刀魂之卡赞 > 0 && minLv <= 5 && 5 <= maxLv) r.刀魂之卡赞 = std::min(20, r.刀魂之卡赞 + n);
-  const 摘要::视图 v(r);
-  // Selects instead of branches, as the shared step: which skills move depends on the outfit.
-  v.等级范围(minLv, maxLv, [&](int p) {
-    技能状态& s = r.技能栏[p];
-    const int moved = std::max(std::min(v.等级上限(p), s.等级 + n), 0);
-    const bool keep = ((只随奥义 >> p) & 1) != 0 || s.等级 == 0 || (仅主动 && !v.主动(p));
-    s.等级 = static_cast<std::int16_t>(keep ? s.等级 : moved);
-  });
-}
-
-// 光剑掌握 is the job's only cooldown link (checked at load), on every damage skill; its factor
-// reads neither the cooldowns nor anything but its level and the weapon, so it is taken once and
-// multiplied in, which gives each skill the product the shared per-target step gives.
-void 极诣剑魂CD倍率计算(角色属性& r) {
-  const 技能状态& s = r.技能栏[光剑掌握];
-  const double x = 光剑掌握倍率(r, r.定义(光剑掌握), s, r.武器类型);
-  if (x == 1.0) return;  // × 1.0 leaves every cooldown bit for bit
-  const 摘要::视图 v(r);
-  摘要::逐位(v.伤害位(), [&](int q) { r.技能栏[q].CD *= x; });
-}
-
-double 倍率值(const 角色属性& r, int p) {
-  const 技能定义& d = r.定义(p);
-  return d.加成倍率[0](r, d, r.技能栏[p], r.武器类型);
-}
-
 // The passive factors as a plan resolved from the definitions at load: the lists in the order
 // the shared step walks them (position, then list), and the skills grouped by the chain of
 // lists that reach them. Each skill then runs the same products in the same order as in the
@@ -481,6 +447,7 @@ struct 加成计划 {
   };
   std::uint64_t 标识 = 0;  // the definition the plan belongs to; 0: none
   int 技能数 = 0;
+  std::uint64_t 主动位 = 0;  // the active skills' positions
   std::vector<项> 项们;
   std::vector<组> 组们;
 };
@@ -521,9 +488,64 @@ struct 加成计划 {
     if (g == plan.组们.end()) g = plan.组们.insert(plan.组们.end(), {c, {}});
     g->目标.push_back(q);
   }
+  for (int q = 0; q < n; ++q)
+    if (job.技能列表[static_cast<std::size_t>(q)].是否主动) plan.主动位 |= std::uint64_t{1} << q;
   plan.技能数 = n;
   plan.标识 = job.标识.值();
   return plan;
+}
+
+// The skills 穿云刺数量 gives strikes (里鬼剑术 only with a blade).
+constexpr std::uint64_t 带穿云刺 =
+    std::uint64_t{1} << 里鬼剑术 | std::uint64_t{1} << 流心刺 | std::uint64_t{1} << 流心跃 |
+    std::uint64_t{1} << 流心升 | std::uint64_t{1} << 破军斩龙击 | std::uint64_t{1} << 幻影剑舞 |
+    std::uint64_t{1} << 极神剑术破空斩 | std::uint64_t{1} << 空中连斩;
+
+// --- operations ---
+
+// Level bonuses skip the four blade masteries whose levels only 武器奥义 raises; 光剑精通 takes
+// them like any other skill.
+constexpr std::uint64_t 只随奥义 = std::uint64_t{1} << 太刀精通 | std::uint64_t{1} << 巨剑精通 |
+                                   std::uint64_t{1} << 短剑精通 | std::uint64_t{1} << 钝器精通;
+void 极诣剑魂技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, double lv) {
+  const int n = static_cast<int>(trunc0(lv));
+  if (r.刀魂之卡赞 > 0 && minLv <= 5 && 5 <= maxLv) r.刀魂之卡赞 = std::min(20, r.刀魂之卡赞 + n);
+  const 摘要::视图 v(r);
+  // Selects instead of branches, as the shared step: which skills move depends on the outfit.
+  // The skills that stay are one mask where the plan knows the active ones.
+  if (const 加成计划& plan = g计划;
+      plan.标识 != 0 && plan.标识 == r.job->标识.值() && r.技能数 == plan.技能数) {
+    const std::uint64_t 不动 = 只随奥义 | (仅主动 ? ~plan.主动位 : 0);
+    v.等级范围(minLv, maxLv, [&](int p) {
+      技能状态& s = r.技能栏[p];
+      const int moved = std::max(std::min(v.等级上限(p), s.等级 + n), 0);
+      const bool keep = ((不动 >> p) & 1) != 0 || s.等级 == 0;
+      s.等级 = static_cast<std::int16_t>(keep ? s.等级 : moved);
+    });
+    return;
+  }
+  v.等级范围(minLv, maxLv, [&](int p) {
+    技能状态& s = r.技能栏[p];
+    const int moved = std::max(std::min(v.等级上限(p), s.等级 + n), 0);
+    const bool keep = ((只随奥义 >> p) & 1) != 0 || s.等级 == 0 || (仅主动 && !v.主动(p));
+    s.等级 = static_cast<std::int16_t>(keep ? s.等级 : moved);
+  });
+}
+
+// 光剑掌握 is the job's only cooldown link (checked at load), on every damage skill; its factor
+// reads neither the cooldowns nor anything but its level and the weapon, so it is taken once and
+// multiplied in, which gives each skill the product the shared per-target step gives.
+void 极诣剑魂CD倍率计算(角色属性& r) {
+  const 技能状态& s = r.技能栏[光剑掌握];
+  const double x = 光剑掌握倍率(r, r.定义(光剑掌握), s, r.武器类型);
+  if (x == 1.0) return;  // × 1.0 leaves every cooldown bit for bit
+  const 摘要::视图 v(r);
+  摘要::逐位(v.伤害位(), [&](int q) { r.技能栏[q].CD *= x; });
+}
+
+double 倍率值(const 角色属性& r, int p) {
+  const 技能定义& d = r.定义(p);
+  return d.加成倍率[0](r, d, r.技能栏[p], r.武器类型);
 }
 
 // The shared passive step (共享::被动倍率计算) through the plan. false: the record is not of the
@@ -578,6 +600,15 @@ bool 按计划被动倍率(角色属性& r) {
     }
   }
   return true;
+}
+
+// 倍率值 of a skill whose first hook is tabulated by level (the same number the call returns).
+double 表倍率值(const 角色属性& r, int p) {
+  const 技能定义& d = r.定义(p);
+  const 技能状态& s = r.技能栏[p];
+  const std::vector<double>& t = d.加成等级值[0];
+  if (static_cast<std::size_t>(s.等级) < t.size()) return t[static_cast<std::size_t>(s.等级)];
+  return d.加成倍率[0](r, d, s, r.武器类型);
 }
 
 void 极诣剑魂被动倍率计算(角色属性& r) {
@@ -668,14 +699,16 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
   const 摘要::视图 v(r);
   const 相关装备 装备 = 相关(r);
 
-  // 2. The piercing strikes on "/CD" follow the casts of the skills that bring them.
+  // 2. The piercing strikes on "/CD" follow the casts of the skills that bring them. The other
+  // active skills bring 0 × a finite count (casts are truncated to integers), +0, which leaves
+  // the sum as it is: only the skills with strikes are visited.
   if (r.技能栏[万剑归宗穿云刺].次数输入 == -1) {
     double strikes = 0;
-    for (int p = 0; p < n技能; ++p) {
-      if (!v.主动(p)) continue;
+    摘要::逐位(w >= 0 ? 带穿云刺 : 带穿云刺 & ~(std::uint64_t{1} << 里鬼剑术), [&](int p) {
+      if (p >= n技能 || !v.主动(p)) return;
       const double n = 行.次数[p];
       strikes += 穿云刺数量(p, w) * (n <= 1 ? n : std::trunc(0.6 * n));
-    }
+    });
     行.次数[万剑归宗穿云刺] = strikes;
   }
 
@@ -683,9 +716,8 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
   if (const int J = r.技能栏[极神剑术].等级; J > 0) {
     double 合计 = 0;
     if (const double t = T(破军升龙击); t != 0) {
-      const 技能状态& s = r.技能栏[破军升龙击];
-      const 技能定义& d = r.定义(破军升龙击);
-      double part = t * 武器分量(r, d, s, 2) / r.等效百分比(破军升龙击) * (0.36 + 0.04 * J);
+      const 分量对 c = 武器分量(r, r.定义(破军升龙击), r.技能栏[破军升龙击]);
+      double part = t * c.二 / (c.一 + c.二) * (0.36 + 0.04 * J);
       if (穿戴(r, 装备.狂风)) part /= 0.7;
       合计 += part;
     }
@@ -700,20 +732,18 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
     }
     if (const double t = T(幻影剑舞); t != 0) {
       const 技能状态& s = r.技能栏[幻影剑舞];
-      const 技能定义& d = r.定义(幻影剑舞);
-      const double whole = r.等效百分比(幻影剑舞);
-      double part = t * 武器分量(r, d, s, 1) / whole * s.附加[槽_专属] * (0.5 + 0.05 * J);
-      const double wave = t * 武器分量(r, d, s, 2) / whole;
+      const 分量对 c = 武器分量(r, r.定义(幻影剑舞), s);
+      const double whole = c.一 + c.二;
+      double part = t * c.一 / whole * s.附加[槽_专属] * (0.5 + 0.05 * J);
+      const double wave = t * c.二 / whole;
       part += w != 钝器 ? wave * (w == 短剑 ? 4 : 3) * (0.5 + 0.05 * J)
                         : wave * 4.2 * (0.36 + 0.05 * J);
       if (穿戴(r, 装备.岁月) || 穿戴(r, 装备.生命)) part /= 0.7;
       合计 += part;
     }
     if (const double t = T(极神剑术破空斩); t != 0) {
-      const 技能状态& s = r.技能栏[极神剑术破空斩];
-      const 技能定义& d = r.定义(极神剑术破空斩);
-      行.追加[极神剑术破空斩] +=
-          t * 武器分量(r, d, s, 2) / r.等效百分比(极神剑术破空斩) * (0.54 + 0.06 * J);
+      const 分量对 c = 武器分量(r, r.定义(极神剑术破空斩), r.技能栏[极神剑术破空斩]);
+      行.追加[极神剑术破空斩] += t * c.二 / (c.一 + c.二) * (0.54 + 0.06 * J);
     }
     if (const double t = T(极神剑术流星落); t != 0) {
       技能状态& s = r.技能栏[极神剑术流星落];
@@ -731,11 +761,11 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
     行.追加[极神剑术] += 合计;
   }
 
-  // 4. The factor the follow-ups of the masteries carry.
-  double 精通积 = 1;
-  for (int p : 精通位) 精通积 *= 倍率值(r, p);
-  const double G = 精通积 * 倍率值(r, 无我剑气) * 倍率值(r, 极鬼剑术斩铁式) *
-                   倍率值(r, 极鬼剑术斩钢式) * 倍率值(r, 无形剑意) * (1 + 行.兔 + 行.药);
+  // 4. The factor the follow-ups of the masteries carry. The masteries of the other blades give
+  // exactly 1.0, so their product is the worn blade's factor.
+  const double 精通积 = w >= 0 ? 倍率值(r, 精通位[w]) : 1.0;
+  const double G = 精通积 * 表倍率值(r, 无我剑气) * 表倍率值(r, 极鬼剑术斩铁式) *
+                   表倍率值(r, 极鬼剑术斩钢式) * 表倍率值(r, 无形剑意) * (1 + 行.兔 + 行.药);
 
   // 5. The greatsword's and the short sword's extra swings after 里鬼剑术.
   if (const double t = T(里鬼剑术); t != 0 && (w == 巨剑 || w == 短剑)) {
