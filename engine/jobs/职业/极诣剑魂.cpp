@@ -432,6 +432,10 @@ double 穿云刺数量(int p, int w) {
   }
 }
 
+// Level bonuses skip the four blade masteries whose levels only 武器奥义 raises; 光剑精通 takes
+// them like any other skill.
+constexpr std::uint64_t 只随奥义 = std::uint64_t{1} << 太刀精通 | std::uint64_t{1} << 巨剑精通 |
+                                   std::uint64_t{1} << 短剑精通 | std::uint64_t{1} << 钝器精通;
 // The passive factors as a plan resolved from the definitions at load: the lists in the order
 // the shared step walks them (position, then list), and the skills grouped by the chain of
 // lists that reach them. Each skill then runs the same products in the same order as in the
@@ -447,9 +451,13 @@ struct 加成计划 {
   };
   std::uint64_t 标识 = 0;  // the definition the plan belongs to; 0: none
   int 技能数 = 0;
-  std::uint64_t 主动位 = 0;  // the active skills' positions
   std::vector<项> 项们;
   std::vector<组> 组们;
+  // The skills a level bonus moves (all, or the active ones: 序[仅主动]), without the masteries
+  // that only 武器奥义 raises, by learned level as 摘要::视图::等级范围 has them: 起点[L] is the
+  // first index whose level is L or more.
+  std::array<std::array<std::uint8_t, 最大技能数>, 2> 序{};
+  std::array<std::array<std::uint8_t, 257>, 2> 起点{};
 };
 加成计划 g计划;
 
@@ -488,8 +496,21 @@ struct 加成计划 {
     if (g == plan.组们.end()) g = plan.组们.insert(plan.组们.end(), {c, {}});
     g->目标.push_back(q);
   }
-  for (int q = 0; q < n; ++q)
-    if (job.技能列表[static_cast<std::size_t>(q)].是否主动) plan.主动位 |= std::uint64_t{1} << q;
+  for (int a = 0; a < 2; ++a) {
+    int i = 0;
+    for (int L = 0; L <= 256; ++L) {
+      plan.起点[static_cast<std::size_t>(a)][static_cast<std::size_t>(L)] =
+          static_cast<std::uint8_t>(i);
+      if (L == 256) break;
+      for (int q = 0; q < n; ++q) {
+        const 技能定义& d = job.技能列表[static_cast<std::size_t>(q)];
+        if (((只随奥义 >> q) & 1) != 0 || (a == 1 && !d.是否主动)) continue;
+        if (std::clamp(d.所在等级, 0, 255) == L)
+          plan.序[static_cast<std::size_t>(a)][static_cast<std::size_t>(i++)] =
+              static_cast<std::uint8_t>(q);
+      }
+    }
+  }
   plan.技能数 = n;
   plan.标识 = job.标识.值();
   return plan;
@@ -503,25 +524,23 @@ constexpr std::uint64_t 带穿云刺 =
 
 // --- operations ---
 
-// Level bonuses skip the four blade masteries whose levels only 武器奥义 raises; 光剑精通 takes
-// them like any other skill.
-constexpr std::uint64_t 只随奥义 = std::uint64_t{1} << 太刀精通 | std::uint64_t{1} << 巨剑精通 |
-                                   std::uint64_t{1} << 短剑精通 | std::uint64_t{1} << 钝器精通;
 void 极诣剑魂技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, double lv) {
   const int n = static_cast<int>(trunc0(lv));
   if (r.刀魂之卡赞 > 0 && minLv <= 5 && 5 <= maxLv) r.刀魂之卡赞 = std::min(20, r.刀魂之卡赞 + n);
   const 摘要::视图 v(r);
   // Selects instead of branches, as the shared step: which skills move depends on the outfit.
-  // The skills that stay are one mask where the plan knows the active ones.
+  // The plan's order leaves out the skills that never move here.
   if (const 加成计划& plan = g计划;
       plan.标识 != 0 && plan.标识 == r.job->标识.值() && r.技能数 == plan.技能数) {
-    const std::uint64_t 不动 = 只随奥义 | (仅主动 ? ~plan.主动位 : 0);
-    v.等级范围(minLv, maxLv, [&](int p) {
+    const std::uint8_t* 序 = plan.序[仅主动 ? 1 : 0].data();
+    const std::uint8_t* 起点 = plan.起点[仅主动 ? 1 : 0].data();
+    const int end = maxLv < 0 ? 0 : 起点[maxLv >= 256 ? 256 : maxLv + 1];
+    for (int i = 起点[minLv <= 0 ? 0 : minLv >= 256 ? 256 : minLv]; i < end; ++i) {
+      const int p = 序[i];
       技能状态& s = r.技能栏[p];
       const int moved = std::max(std::min(v.等级上限(p), s.等级 + n), 0);
-      const bool keep = ((不动 >> p) & 1) != 0 || s.等级 == 0;
-      s.等级 = static_cast<std::int16_t>(keep ? s.等级 : moved);
-    });
+      s.等级 = static_cast<std::int16_t>(s.等级 == 0 ? s.等级 : moved);
+    }
     return;
   }
   v.等级范围(minLv, maxLv, [&](int p) {
@@ -553,11 +572,13 @@ double 倍率值(const 角色属性& r, int p) {
 bool 按计划被动倍率(角色属性& r) {
   const 加成计划& plan = g计划;
   if (plan.标识 == 0 || plan.标识 != r.job->标识.值() || r.技能数 != plan.技能数) return false;
-  // A link on list 0 (the level-100 skill's): only the neutral ones are planned.
-  for (int p = 0; p < r.技能数; ++p) {
-    const int link = r.技能栏[p].关联覆盖;
-    if (link >= 0 && !(r.job->三觉有伤害 && p == r.job->三觉序号)) return false;
-  }
+  // A link on list 0 (the level-100 skill's): only the neutral ones are planned. The sign bit of
+  // the links' AND stays while every link but the neutral one is negative.
+  const int 三觉 = r.job->三觉有伤害 ? r.job->三觉序号 : -1;
+  int links = -1;
+  for (int p = 0; p < r.技能数; ++p)
+    if (p != 三觉) links &= r.技能栏[p].关联覆盖;
+  if (links >= 0) return false;
   if (r.远古记忆 > 0) r.进图智力 += r.远古记忆 * 15;
   if (r.刀魂之卡赞 > 0) {
     if (r.刀魂之卡赞 >= static_cast<int>(刀魂之卡赞数据.size()))
