@@ -458,6 +458,7 @@ struct 加成计划 {
   // first index whose level is L or more.
   std::array<std::array<std::uint8_t, 最大技能数>, 2> 序{};
   std::array<std::array<std::uint8_t, 257>, 2> 起点{};
+  std::array<std::uint8_t, 最大技能数> 上限{};  // the level caps as the record's summary has them
 };
 加成计划 g计划;
 
@@ -496,6 +497,9 @@ struct 加成计划 {
     if (g == plan.组们.end()) g = plan.组们.insert(plan.组们.end(), {c, {}});
     g->目标.push_back(q);
   }
+  for (int q = 0; q < n; ++q)
+    plan.上限[static_cast<std::size_t>(q)] = static_cast<std::uint8_t>(
+        std::clamp(job.技能列表[static_cast<std::size_t>(q)].等级上限, 0, 255));
   for (int a = 0; a < 2; ++a) {
     int i = 0;
     for (int L = 0; L <= 256; ++L) {
@@ -527,7 +531,6 @@ constexpr std::uint64_t 带穿云刺 =
 void 极诣剑魂技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, double lv) {
   const int n = static_cast<int>(trunc0(lv));
   if (r.刀魂之卡赞 > 0 && minLv <= 5 && 5 <= maxLv) r.刀魂之卡赞 = std::min(20, r.刀魂之卡赞 + n);
-  const 摘要::视图 v(r);
   // Selects instead of branches, as the shared step: which skills move depends on the outfit.
   // The plan's order leaves out the skills that never move here.
   if (const 加成计划& plan = g计划;
@@ -538,11 +541,13 @@ void 极诣剑魂技能等级加成(角色属性& r, bool 仅主动, int minLv, 
     for (int i = 起点[minLv <= 0 ? 0 : minLv >= 256 ? 256 : minLv]; i < end; ++i) {
       const int p = 序[i];
       技能状态& s = r.技能栏[p];
-      const int moved = std::max(std::min(v.等级上限(p), s.等级 + n), 0);
+      const int moved =
+          std::max(std::min<int>(plan.上限[static_cast<std::size_t>(p)], s.等级 + n), 0);
       s.等级 = static_cast<std::int16_t>(s.等级 == 0 ? s.等级 : moved);
     }
     return;
   }
+  const 摘要::视图 v(r);
   v.等级范围(minLv, maxLv, [&](int p) {
     技能状态& s = r.技能栏[p];
     const int moved = std::max(std::min(v.等级上限(p), s.等级 + n), 0);
@@ -576,8 +581,9 @@ bool 按计划被动倍率(角色属性& r) {
   // the links' AND stays while every link but the neutral one is negative.
   const int 三觉 = r.job->三觉有伤害 ? r.job->三觉序号 : -1;
   int links = -1;
-  for (int p = 0; p < r.技能数; ++p)
-    if (p != 三觉) links &= r.技能栏[p].关联覆盖;
+  const int 前 = std::min<int>(三觉 < 0 ? 0 : 三觉, r.技能数);
+  for (int p = 0; p < 前; ++p) links &= r.技能栏[p].关联覆盖;
+  for (int p = 三觉 < 0 ? 0 : 三觉 + 1; p < r.技能数; ++p) links &= r.技能栏[p].关联覆盖;
   if (links >= 0) return false;
   if (r.远古记忆 > 0) r.进图智力 += r.远古记忆 * 15;
   if (r.刀魂之卡赞 > 0) {
