@@ -410,10 +410,10 @@ double 额外刺伤层数(const 角色属性& r, int p) {
 }
 
 // Piercing strikes of the second awakening one cast brings.
-double 穿云刺数量(int p, int w) {
+constexpr double 穿云刺数量(int p, int w) {
   switch (p) {
     case 里鬼剑术: {
-      constexpr 五武器 n = {3, 3, 2, 4, 4};  // 短剑 光剑 巨剑 钝器 太刀
+      constexpr double n[5] = {3, 3, 2, 4, 4};  // 短剑 光剑 巨剑 钝器 太刀
       return w >= 0 ? n[w] : 0.0;
     }
     case 流心刺:
@@ -431,6 +431,15 @@ double 穿云刺数量(int p, int w) {
       return 0.0;
   }
 }
+
+// 穿云刺数量 by worn blade (武器码之 + 1) and position.
+constexpr auto 穿云刺表 = [] {
+  std::array<std::array<double, 技能总数>, 6> t{};
+  for (int w = -1; w < 5; ++w)
+    for (int p = 0; p < 技能总数; ++p)
+      t[static_cast<std::size_t>(w + 1)][static_cast<std::size_t>(p)] = 穿云刺数量(p, w);
+  return t;
+}();
 
 // Level bonuses skip the four blade masteries whose levels only 武器奥义 raises; 光剑精通 takes
 // them like any other skill.
@@ -452,7 +461,11 @@ struct 加成计划 {
   std::uint64_t 标识 = 0;  // the definition the plan belongs to; 0: none
   int 技能数 = 0;
   std::vector<项> 项们;
-  std::vector<组> 组们;
+  // By worn blade (武器码之 + 1, 0 for no blade): the lists whose factor can differ from 1.0 and
+  // the groups. The masteries of the other blades give exactly 1.0 (精通倍率), so they are left
+  // out: × 1.0 leaves a multiplier bit for bit.
+  std::array<std::vector<int>, 6> 用项;
+  std::array<std::vector<组>, 6> 组们;
   // The skills a level bonus moves (all, or the active ones: 序[仅主动]), without the masteries
   // that only 武器奥义 raises, by learned level as 摘要::视图::等级范围 has them: 起点[L] is the
   // first index whose level is L or more.
@@ -489,13 +502,27 @@ struct 加成计划 {
       }
     }
   }
-  for (int q = 0; q < n; ++q) {
-    const std::vector<int>& c = 链[static_cast<std::size_t>(q)];
-    if (c.empty()) continue;
-    auto g = std::find_if(plan.组们.begin(), plan.组们.end(),
-                          [&](const 加成计划::组& x) { return x.链 == c; });
-    if (g == plan.组们.end()) g = plan.组们.insert(plan.组们.end(), {c, {}});
-    g->目标.push_back(q);
+  for (int w = -1; w < 5; ++w) {
+    auto 用 = [&](int i) {
+      const auto [p, k] = plan.项们[static_cast<std::size_t>(i)];
+      const 技能定义& d = job.技能列表[static_cast<std::size_t>(p)];
+      return d.加成倍率[static_cast<std::size_t>(k)] != &精通倍率 ||
+             !d.加成等级值[static_cast<std::size_t>(k)].empty() || static_cast<int>(d.参数[1]) == w;
+    };
+    const auto W = static_cast<std::size_t>(w + 1);
+    for (int i = 0; i < static_cast<int>(plan.项们.size()); ++i)
+      if (用(i)) plan.用项[W].push_back(i);
+    std::vector<加成计划::组>& 组们 = plan.组们[W];
+    for (int q = 0; q < n; ++q) {
+      std::vector<int> c;
+      for (int i : 链[static_cast<std::size_t>(q)])
+        if (用(i)) c.push_back(i);
+      if (c.empty()) continue;
+      auto g =
+          std::find_if(组们.begin(), 组们.end(), [&](const 加成计划::组& x) { return x.链 == c; });
+      if (g == 组们.end()) g = 组们.insert(组们.end(), {c, {}});
+      g->目标.push_back(q);
+    }
   }
   for (int q = 0; q < n; ++q)
     plan.上限[static_cast<std::size_t>(q)] = static_cast<std::uint8_t>(
@@ -595,8 +622,8 @@ bool 按计划被动倍率(角色属性& r) {
   // Each list's factor, taken once; a list the shared step skips (link -2, or the neutral
   // awakening link) multiplies by 1.0, which leaves every multiplier bit for bit.
   std::array<double, 最大技能数 * 目标列表数> f;
-  const int m = static_cast<int>(plan.项们.size());
-  for (int i = 0; i < m; ++i) {
+  const auto W = static_cast<std::size_t>(武器码之(r.武器类型) + 1);
+  for (int i : plan.用项[W]) {
     const auto [p, k] = plan.项们[static_cast<std::size_t>(i)];
     const 技能状态& s = r.技能栏[p];
     if (k == 0 && s.关联覆盖 != -1) {
@@ -610,7 +637,7 @@ bool 按计划被动倍率(角色属性& r) {
             ? 表[static_cast<std::size_t>(s.等级)]
             : d.加成倍率[static_cast<std::size_t>(k)](r, d, s, r.武器类型);
   }
-  for (const 加成计划::组& g : plan.组们) {
+  for (const 加成计划::组& g : plan.组们[W]) {
     std::uint64_t 起 = 0;
     double 终 = 0;
     bool 有 = false;
@@ -731,10 +758,11 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
   // the sum as it is: only the skills with strikes are visited.
   if (r.技能栏[万剑归宗穿云刺].次数输入 == -1) {
     double strikes = 0;
+    const std::array<double, 技能总数>& 条 = 穿云刺表[static_cast<std::size_t>(w + 1)];
     摘要::逐位(w >= 0 ? 带穿云刺 : 带穿云刺 & ~(std::uint64_t{1} << 里鬼剑术), [&](int p) {
       if (p >= n技能 || !v.主动(p)) return;
       const double n = 行.次数[p];
-      strikes += 穿云刺数量(p, w) * (n <= 1 ? n : std::trunc(0.6 * n));
+      strikes += 条[p] * (n <= 1 ? n : std::trunc(0.6 * n));
     });
     行.次数[万剑归宗穿云刺] = strikes;
   }
