@@ -5,8 +5,12 @@
 // awakening's piercing strikes and the talisman-triggered 神影手.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "catalogue/装备.h"
 #include "common/rounding.h"
@@ -62,24 +66,29 @@ constexpr int 精通位[5] = {短剑精通, 光剑精通, 巨剑精通, 钝器�
 // The five blades in the order the per-weapon tables use.
 enum 武器码 : int { 短剑 = 0, 光剑, 巨剑, 钝器, 太刀 };
 using 五武器 = std::array<double, 5>;
-// The weapon index of each blade, by 武器码.
-const std::array<int, 5>& 武器序号表() {
-  static const std::array<int, 5> idx = {武器类型序号("短剑"), 武器类型序号("光剑"),
-                                         武器类型序号("巨剑"), 武器类型序号("钝器"),
-                                         武器类型序号("太刀")};
-  return idx;
+// The blade code (武器码) of each weapon index, -1 for a weapon that is no blade. Constant
+// initialised and filled by the job's builder, before any hook can run: the hooks read it for
+// every skill they reach, so the lookup is one load.
+constinit std::array<std::int8_t, 武器类型数> 武器码表 = [] {
+  std::array<std::int8_t, 武器类型数> t{};
+  t.fill(-1);
+  return t;
+}();
+void 填武器码表() {
+  constexpr const char* 名称[5] = {"短剑", "光剑", "巨剑", "钝器", "太刀"};
+  for (int k = 0; k < 5; ++k) {
+    const int i = 武器类型序号(名称[k]);
+    if (i >= 0 && i < 武器类型数)
+      武器码表[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(k);
+  }
 }
 int 武器码之(int 武器类型) {
-  const std::array<int, 5>& idx = 武器序号表();
-  for (int k = 0; k < 5; ++k)
-    if (idx[k] == 武器类型) return k;
-  return -1;
+  return static_cast<unsigned>(武器类型) < static_cast<unsigned>(武器类型数)
+             ? 武器码表[static_cast<std::size_t>(武器类型)]
+             : -1;
 }
-// 武器码之(武器类型) == k for a blade k (0-4), asked of one blade: the hooks of the masteries
-// ask it for every skill they reach. The five indexes are distinct, so the first match is k's.
-bool 是武器(int 武器类型, int k) {
-  return static_cast<unsigned>(k) < 5u && 武器序号表()[static_cast<std::size_t>(k)] == 武器类型;
-}
+// 武器码之(武器类型) == k for a blade k (0-4).
+bool 是武器(int 武器类型, int k) { return k >= 0 && 武器码之(武器类型) == k; }
 
 // Job fields.
 enum 字段 : int {
@@ -131,25 +140,26 @@ double 系数之(const 角色属性& r, const 武器系数& t, const 技能状�
   return t.一[w];
 }
 
-// Component k (1 or 2) of a weapon-factored skill, with TP and 倍率; 0 at level 0. w is the
-// worn blade's 武器码之.
-double 武器分量(const 角色属性& r, const 技能定义& d, const 技能状态& s, int k, int w) {
-  if (s.等级 == 0) return 0.0;
+// Components 1 and 2 of a weapon-factored skill, with TP and 倍率; 0 at level 0.
+struct 分量对 {
+  double 一, 二;
+};
+分量对 武器分量(const 角色属性& r, const 技能定义& d, const 技能状态& s) {
+  if (s.等级 == 0) return {0.0, 0.0};
+  const int w = 武器码之(r.武器类型);
   if (w < 0) 武器因子缺失(r, d, r.武器类型);
   const 武器系数& t = k系数[static_cast<int>(d.参数[7]) - 1];
   const double L = s.等级;
-  const double base =
-      k == 1 ? s.攻击次数 * (s.基础 + s.成长 * L) : s.攻击次数2 * (s.基础2 + s.成长2 * L);
-  return 系数之(r, t, s, w, k) * base * (1 + d.TP成长 * s.TP等级) * s.倍率;
+  const double tp = 1 + d.TP成长 * s.TP等级;
+  const double 一 = s.攻击次数 * (s.基础 + s.成长 * L), 二 = s.攻击次数2 * (s.基础2 + s.成长2 * L);
+  return {系数之(r, t, s, w, 1) * 一 * tp * s.倍率, 系数之(r, t, s, w, 2) * 二 * tp * s.倍率};
 }
 
-double 武器分量(const 角色属性& r, const 技能定义& d, const 技能状态& s, int k) {
-  return 武器分量(r, d, s, k, s.等级 == 0 ? 0 : 武器码之(r.武器类型));
-}
-
+// The percentage: the two components' sum. The follow-ups read it as 分量.一 + 分量.二 of the
+// components they use, which is this same sum.
 double 武器百分比(const 角色属性& r, const 技能定义& d, const 技能状态& s, int) {
-  const int w = s.等级 == 0 ? 0 : 武器码之(r.武器类型);
-  return 武器分量(r, d, s, 1, w) + 武器分量(r, d, s, 2, w);
+  const 分量对 c = 武器分量(r, d, s);
+  return c.一 + c.二;
 }
 
 // --- skill bases ---
@@ -400,10 +410,10 @@ double 额外刺伤层数(const 角色属性& r, int p) {
 }
 
 // Piercing strikes of the second awakening one cast brings.
-double 穿云刺数量(int p, int w) {
+constexpr double 穿云刺数量(int p, int w) {
   switch (p) {
     case 里鬼剑术: {
-      constexpr 五武器 n = {3, 3, 2, 4, 4};  // 短剑 光剑 巨剑 钝器 太刀
+      constexpr double n[5] = {3, 3, 2, 4, 4};  // 短剑 光剑 巨剑 钝器 太刀
       return w >= 0 ? n[w] : 0.0;
     }
     case 流心刺:
@@ -422,27 +432,237 @@ double 穿云刺数量(int p, int w) {
   }
 }
 
-// --- operations ---
+// 穿云刺数量 by worn blade (武器码之 + 1) and position.
+constexpr auto 穿云刺表 = [] {
+  std::array<std::array<double, 技能总数>, 6> t{};
+  for (int w = -1; w < 5; ++w)
+    for (int p = 0; p < 技能总数; ++p)
+      t[static_cast<std::size_t>(w + 1)][static_cast<std::size_t>(p)] = 穿云刺数量(p, w);
+  return t;
+}();
 
 // Level bonuses skip the four blade masteries whose levels only 武器奥义 raises; 光剑精通 takes
 // them like any other skill.
 constexpr std::uint64_t 只随奥义 = std::uint64_t{1} << 太刀精通 | std::uint64_t{1} << 巨剑精通 |
                                    std::uint64_t{1} << 短剑精通 | std::uint64_t{1} << 钝器精通;
+// The passive factors as a plan resolved from the definitions at load: the lists in the order
+// the shared step walks them (position, then list), and the skills grouped by the chain of
+// lists that reach them. Each skill then runs the same products in the same order as in the
+// shared step; skills of one chain that start from the same multiplier share the result, as
+// there.
+struct 加成计划 {
+  struct 项 {
+    int p = 0, k = 0;
+  };
+  struct 组 {
+    std::vector<int> 链;    // indexes into 项们, in order (a name listed twice is there twice)
+    std::vector<int> 目标;  // positions
+  };
+  std::uint64_t 标识 = 0;  // the definition the plan belongs to; 0: none
+  int 技能数 = 0;
+  std::vector<项> 项们;
+  // By worn blade (武器码之 + 1, 0 for no blade): the lists whose factor can differ from 1.0 and
+  // the groups. The masteries of the other blades give exactly 1.0 (精通倍率), so they are left
+  // out: × 1.0 leaves a multiplier bit for bit.
+  std::array<std::vector<int>, 6> 用项;
+  std::array<std::vector<组>, 6> 组们;
+  // The skills a level bonus moves (all, or the active ones: 序[仅主动]), without the masteries
+  // that only 武器奥义 raises, by learned level as 摘要::视图::等级范围 has them: 起点[L] is the
+  // first index whose level is L or more.
+  std::array<std::array<std::uint8_t, 最大技能数>, 2> 序{};
+  std::array<std::array<std::uint8_t, 257>, 2> 起点{};
+  std::array<std::uint8_t, 最大技能数> 上限{};  // the level caps as the record's summary has them
+};
+加成计划 g计划;
+
+// Empty (标识 0) when a list does not resolve: the shared step then reports it.
+加成计划 建计划(const 职业定义& job) {
+  加成计划 plan;
+  const int n = static_cast<int>(job.技能列表.size());
+  if (n > 最大技能数) return plan;
+  std::vector<std::vector<int>> 链(static_cast<std::size_t>(n));
+  for (int p = 0; p < n; ++p) {
+    const 技能定义& d = job.技能列表[static_cast<std::size_t>(p)];
+    for (int k = 0; k < 目标列表数; ++k) {
+      const 目标列表& t = d.关联技能[static_cast<std::size_t>(k)];
+      if (t.kind == 目标列表::种类::无) continue;
+      if (!d.加成倍率[static_cast<std::size_t>(k)]) return {};
+      const int i = static_cast<int>(plan.项们.size());
+      plan.项们.push_back({p, k});
+      if (t.kind == 目标列表::种类::所有) {
+        for (int q = 0; q < n; ++q)
+          if (job.技能列表[static_cast<std::size_t>(q)].是否有伤害)
+            链[static_cast<std::size_t>(q)].push_back(i);
+        continue;
+      }
+      if (!t.未知名称.empty() || t.位置.size() != t.名称.size()) return {};
+      for (auto q : t.位置) {
+        if (q < 0 || q >= n) return {};
+        链[static_cast<std::size_t>(q)].push_back(i);
+      }
+    }
+  }
+  for (int w = -1; w < 5; ++w) {
+    auto 用 = [&](int i) {
+      const auto [p, k] = plan.项们[static_cast<std::size_t>(i)];
+      const 技能定义& d = job.技能列表[static_cast<std::size_t>(p)];
+      return d.加成倍率[static_cast<std::size_t>(k)] != &精通倍率 ||
+             !d.加成等级值[static_cast<std::size_t>(k)].empty() || static_cast<int>(d.参数[1]) == w;
+    };
+    const auto W = static_cast<std::size_t>(w + 1);
+    for (int i = 0; i < static_cast<int>(plan.项们.size()); ++i)
+      if (用(i)) plan.用项[W].push_back(i);
+    std::vector<加成计划::组>& 组们 = plan.组们[W];
+    for (int q = 0; q < n; ++q) {
+      std::vector<int> c;
+      for (int i : 链[static_cast<std::size_t>(q)])
+        if (用(i)) c.push_back(i);
+      if (c.empty()) continue;
+      auto g =
+          std::find_if(组们.begin(), 组们.end(), [&](const 加成计划::组& x) { return x.链 == c; });
+      if (g == 组们.end()) g = 组们.insert(组们.end(), {c, {}});
+      g->目标.push_back(q);
+    }
+  }
+  for (int q = 0; q < n; ++q)
+    plan.上限[static_cast<std::size_t>(q)] = static_cast<std::uint8_t>(
+        std::clamp(job.技能列表[static_cast<std::size_t>(q)].等级上限, 0, 255));
+  for (int a = 0; a < 2; ++a) {
+    int i = 0;
+    for (int L = 0; L <= 256; ++L) {
+      plan.起点[static_cast<std::size_t>(a)][static_cast<std::size_t>(L)] =
+          static_cast<std::uint8_t>(i);
+      if (L == 256) break;
+      for (int q = 0; q < n; ++q) {
+        const 技能定义& d = job.技能列表[static_cast<std::size_t>(q)];
+        if (((只随奥义 >> q) & 1) != 0 || (a == 1 && !d.是否主动)) continue;
+        if (std::clamp(d.所在等级, 0, 255) == L)
+          plan.序[static_cast<std::size_t>(a)][static_cast<std::size_t>(i++)] =
+              static_cast<std::uint8_t>(q);
+      }
+    }
+  }
+  plan.技能数 = n;
+  plan.标识 = job.标识.值();
+  return plan;
+}
+
+// The skills 穿云刺数量 gives strikes (里鬼剑术 only with a blade).
+constexpr std::uint64_t 带穿云刺 =
+    std::uint64_t{1} << 里鬼剑术 | std::uint64_t{1} << 流心刺 | std::uint64_t{1} << 流心跃 |
+    std::uint64_t{1} << 流心升 | std::uint64_t{1} << 破军斩龙击 | std::uint64_t{1} << 幻影剑舞 |
+    std::uint64_t{1} << 极神剑术破空斩 | std::uint64_t{1} << 空中连斩;
+
+// --- operations ---
+
 void 极诣剑魂技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, double lv) {
   const int n = static_cast<int>(trunc0(lv));
   if (r.刀魂之卡赞 > 0 && minLv <= 5 && 5 <= maxLv) r.刀魂之卡赞 = std::min(20, r.刀魂之卡赞 + n);
+  // Selects instead of branches, as the shared step: which skills move depends on the outfit.
+  // The plan's order leaves out the skills that never move here.
+  if (const 加成计划& plan = g计划;
+      plan.标识 != 0 && plan.标识 == r.job->标识.值() && r.技能数 == plan.技能数) {
+    const std::uint8_t* 序 = plan.序[仅主动 ? 1 : 0].data();
+    const std::uint8_t* 起点 = plan.起点[仅主动 ? 1 : 0].data();
+    const int end = maxLv < 0 ? 0 : 起点[maxLv >= 256 ? 256 : maxLv + 1];
+    for (int i = 起点[minLv <= 0 ? 0 : minLv >= 256 ? 256 : minLv]; i < end; ++i) {
+      const int p = 序[i];
+      技能状态& s = r.技能栏[p];
+      const int moved =
+          std::max(std::min<int>(plan.上限[static_cast<std::size_t>(p)], s.等级 + n), 0);
+      s.等级 = static_cast<std::int16_t>(s.等级 == 0 ? s.等级 : moved);
+    }
+    return;
+  }
   const 摘要::视图 v(r);
   v.等级范围(minLv, maxLv, [&](int p) {
-    if ((只随奥义 >> p) & 1) return;
     技能状态& s = r.技能栏[p];
-    if (s.等级 == 0 || (仅主动 && !v.主动(p))) return;
-    s.等级 = static_cast<std::int16_t>(std::clamp(s.等级 + n, 0, v.等级上限(p)));
+    const int moved = std::max(std::min(v.等级上限(p), s.等级 + n), 0);
+    const bool keep = ((只随奥义 >> p) & 1) != 0 || s.等级 == 0 || (仅主动 && !v.主动(p));
+    s.等级 = static_cast<std::int16_t>(keep ? s.等级 : moved);
   });
+}
+
+// 光剑掌握 is the job's only cooldown link (checked at load), on every damage skill; its factor
+// reads neither the cooldowns nor anything but its level and the weapon, so it is taken once and
+// multiplied in, which gives each skill the product the shared per-target step gives.
+void 极诣剑魂CD倍率计算(角色属性& r) {
+  const 技能状态& s = r.技能栏[光剑掌握];
+  const double x = 光剑掌握倍率(r, r.定义(光剑掌握), s, r.武器类型);
+  if (x == 1.0) return;  // × 1.0 leaves every cooldown bit for bit
+  const 摘要::视图 v(r);
+  摘要::逐位(v.伤害位(), [&](int q) { r.技能栏[q].CD *= x; });
 }
 
 double 倍率值(const 角色属性& r, int p) {
   const 技能定义& d = r.定义(p);
   return d.加成倍率[0](r, d, r.技能栏[p], r.武器类型);
+}
+
+// The shared passive step (共享::被动倍率计算) through the plan. false: the record is not of the
+// planned definition, or an awakening link points somewhere: the shared step does it.
+bool 按计划被动倍率(角色属性& r) {
+  const 加成计划& plan = g计划;
+  if (plan.标识 == 0 || plan.标识 != r.job->标识.值() || r.技能数 != plan.技能数) return false;
+  // A link on list 0 (the level-100 skill's): only the neutral ones are planned. The sign bit of
+  // the links' AND stays while every link but the neutral one is negative.
+  const int 三觉 = r.job->三觉有伤害 ? r.job->三觉序号 : -1;
+  int links = -1;
+  const int 前 = std::min<int>(三觉 < 0 ? 0 : 三觉, r.技能数);
+  for (int p = 0; p < 前; ++p) links &= r.技能栏[p].关联覆盖;
+  for (int p = 三觉 < 0 ? 0 : 三觉 + 1; p < r.技能数; ++p) links &= r.技能栏[p].关联覆盖;
+  if (links >= 0) return false;
+  if (r.远古记忆 > 0) r.进图智力 += r.远古记忆 * 15;
+  if (r.刀魂之卡赞 > 0) {
+    if (r.刀魂之卡赞 >= static_cast<int>(刀魂之卡赞数据.size()))
+      throw std::out_of_range("刀魂之卡赞数据: level " + std::to_string(r.刀魂之卡赞));
+    r.进图力量 += 刀魂之卡赞数据[r.刀魂之卡赞];
+    r.进图智力 += 刀魂之卡赞数据[r.刀魂之卡赞];
+  }
+  // Each list's factor, taken once; a list the shared step skips (link -2, or the neutral
+  // awakening link) multiplies by 1.0, which leaves every multiplier bit for bit.
+  std::array<double, 最大技能数 * 目标列表数> f;
+  const auto W = static_cast<std::size_t>(武器码之(r.武器类型) + 1);
+  for (int i : plan.用项[W]) {
+    const auto [p, k] = plan.项们[static_cast<std::size_t>(i)];
+    const 技能状态& s = r.技能栏[p];
+    if (k == 0 && s.关联覆盖 != -1) {
+      f[static_cast<std::size_t>(i)] = 1.0;
+      continue;
+    }
+    const 技能定义& d = r.定义(p);
+    const std::vector<double>& 表 = d.加成等级值[static_cast<std::size_t>(k)];
+    f[static_cast<std::size_t>(i)] =
+        static_cast<std::size_t>(s.等级) < 表.size()
+            ? 表[static_cast<std::size_t>(s.等级)]
+            : d.加成倍率[static_cast<std::size_t>(k)](r, d, s, r.武器类型);
+  }
+  for (const 加成计划::组& g : plan.组们[W]) {
+    std::uint64_t 起 = 0;
+    double 终 = 0;
+    bool 有 = false;
+    for (int q : g.目标) {
+      double& x = r.技能栏[q].被动倍率;
+      const std::uint64_t b = std::bit_cast<std::uint64_t>(x);
+      if (有 && b == 起) {
+        x = 终;
+        continue;
+      }
+      起 = b;
+      for (int i : g.链) x *= f[static_cast<std::size_t>(i)];
+      终 = x, 有 = true;
+    }
+  }
+  return true;
+}
+
+// 倍率值 of a skill whose first hook is tabulated by level (the same number the call returns).
+double 表倍率值(const 角色属性& r, int p) {
+  const 技能定义& d = r.定义(p);
+  const 技能状态& s = r.技能栏[p];
+  const std::vector<double>& t = d.加成等级值[0];
+  if (static_cast<std::size_t>(s.等级) < t.size()) return t[static_cast<std::size_t>(s.等级)];
+  return d.加成倍率[0](r, d, s, r.武器类型);
 }
 
 void 极诣剑魂被动倍率计算(角色属性& r) {
@@ -456,7 +676,7 @@ void 极诣剑魂被动倍率计算(角色属性& r) {
     }
   }
   // 2.
-  共享::被动倍率计算(r);
+  if (!按计划被动倍率(r)) 共享::被动倍率计算(r);
   // 3.
   r.技能栏[万剑归宗穿云刺].等级 = r.技能栏[万剑归宗终结].等级;
   r.职业字段[空中连斩太刀附加] = 太刀附加(r);
@@ -533,14 +753,17 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
   const 摘要::视图 v(r);
   const 相关装备 装备 = 相关(r);
 
-  // 2. The piercing strikes on "/CD" follow the casts of the skills that bring them.
+  // 2. The piercing strikes on "/CD" follow the casts of the skills that bring them. The other
+  // active skills bring 0 × a finite count (casts are truncated to integers), +0, which leaves
+  // the sum as it is: only the skills with strikes are visited.
   if (r.技能栏[万剑归宗穿云刺].次数输入 == -1) {
     double strikes = 0;
-    for (int p = 0; p < n技能; ++p) {
-      if (!v.主动(p)) continue;
+    const std::array<double, 技能总数>& 条 = 穿云刺表[static_cast<std::size_t>(w + 1)];
+    摘要::逐位(w >= 0 ? 带穿云刺 : 带穿云刺 & ~(std::uint64_t{1} << 里鬼剑术), [&](int p) {
+      if (p >= n技能 || !v.主动(p)) return;
       const double n = 行.次数[p];
-      strikes += 穿云刺数量(p, w) * (n <= 1 ? n : std::trunc(0.6 * n));
-    }
+      strikes += 条[p] * (n <= 1 ? n : std::trunc(0.6 * n));
+    });
     行.次数[万剑归宗穿云刺] = strikes;
   }
 
@@ -548,9 +771,8 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
   if (const int J = r.技能栏[极神剑术].等级; J > 0) {
     double 合计 = 0;
     if (const double t = T(破军升龙击); t != 0) {
-      const 技能状态& s = r.技能栏[破军升龙击];
-      const 技能定义& d = r.定义(破军升龙击);
-      double part = t * 武器分量(r, d, s, 2) / r.等效百分比(破军升龙击) * (0.36 + 0.04 * J);
+      const 分量对 c = 武器分量(r, r.定义(破军升龙击), r.技能栏[破军升龙击]);
+      double part = t * c.二 / (c.一 + c.二) * (0.36 + 0.04 * J);
       if (穿戴(r, 装备.狂风)) part /= 0.7;
       合计 += part;
     }
@@ -565,20 +787,18 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
     }
     if (const double t = T(幻影剑舞); t != 0) {
       const 技能状态& s = r.技能栏[幻影剑舞];
-      const 技能定义& d = r.定义(幻影剑舞);
-      const double whole = r.等效百分比(幻影剑舞);
-      double part = t * 武器分量(r, d, s, 1) / whole * s.附加[槽_专属] * (0.5 + 0.05 * J);
-      const double wave = t * 武器分量(r, d, s, 2) / whole;
+      const 分量对 c = 武器分量(r, r.定义(幻影剑舞), s);
+      const double whole = c.一 + c.二;
+      double part = t * c.一 / whole * s.附加[槽_专属] * (0.5 + 0.05 * J);
+      const double wave = t * c.二 / whole;
       part += w != 钝器 ? wave * (w == 短剑 ? 4 : 3) * (0.5 + 0.05 * J)
                         : wave * 4.2 * (0.36 + 0.05 * J);
       if (穿戴(r, 装备.岁月) || 穿戴(r, 装备.生命)) part /= 0.7;
       合计 += part;
     }
     if (const double t = T(极神剑术破空斩); t != 0) {
-      const 技能状态& s = r.技能栏[极神剑术破空斩];
-      const 技能定义& d = r.定义(极神剑术破空斩);
-      行.追加[极神剑术破空斩] +=
-          t * 武器分量(r, d, s, 2) / r.等效百分比(极神剑术破空斩) * (0.54 + 0.06 * J);
+      const 分量对 c = 武器分量(r, r.定义(极神剑术破空斩), r.技能栏[极神剑术破空斩]);
+      行.追加[极神剑术破空斩] += t * c.二 / (c.一 + c.二) * (0.54 + 0.06 * J);
     }
     if (const double t = T(极神剑术流星落); t != 0) {
       技能状态& s = r.技能栏[极神剑术流星落];
@@ -596,11 +816,11 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
     行.追加[极神剑术] += 合计;
   }
 
-  // 4. The factor the follow-ups of the masteries carry.
-  double 精通积 = 1;
-  for (int p : 精通位) 精通积 *= 倍率值(r, p);
-  const double G = 精通积 * 倍率值(r, 无我剑气) * 倍率值(r, 极鬼剑术斩铁式) *
-                   倍率值(r, 极鬼剑术斩钢式) * 倍率值(r, 无形剑意) * (1 + 行.兔 + 行.药);
+  // 4. The factor the follow-ups of the masteries carry. The masteries of the other blades give
+  // exactly 1.0, so their product is the worn blade's factor.
+  const double 精通积 = w >= 0 ? 倍率值(r, 精通位[w]) : 1.0;
+  const double G = 精通积 * 表倍率值(r, 无我剑气) * 表倍率值(r, 极鬼剑术斩铁式) *
+                   表倍率值(r, 极鬼剑术斩钢式) * 表倍率值(r, 无形剑意) * (1 + 行.兔 + 行.药);
 
   // 5. The greatsword's and the short sword's extra swings after 里鬼剑术.
   if (const double t = T(里鬼剑术); t != 0 && (w == 巨剑 || w == 短剑)) {
@@ -638,6 +858,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
 }  // namespace ostwyn::jobs
 
 职业模块(极诣剑魂) {
+  [[maybe_unused]] static const bool 码表已填 = (填武器码表(), true);
   职业定义 job;
   job.职业名称 = "极诣剑魂";
   job.技能列表 = 技能表();
@@ -666,6 +887,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
   job.三觉有伤害 = true;
   job.操作.被动倍率计算 = &极诣剑魂被动倍率计算;
   job.操作.技能等级加成 = &极诣剑魂技能等级加成;
+  job.操作.CD倍率计算 = &极诣剑魂CD倍率计算;
   job.操作.伤害追加 = &极诣剑魂伤害追加;
   job.默认.TP技能 = {"流心刺",     "流心跃",     "流心升",   "破军升龙击",     "拔刀斩",
                      "破军斩龙击", "猛龙断空斩", "幻影剑舞", "极神剑术流星落", "破空拔刀斩"};
@@ -680,5 +902,18 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
   职业定义::完成选项 位置;
   位置.二觉 = 21;  // 万剑归宗(终结); the walk would take the strikes record after it
   job.完成(位置);
+  // The cooldown step above is written for 光剑掌握's one link on every damage skill.
+  for (int p = 0; p < static_cast<int>(job.技能列表.size()); ++p) {
+    const 技能定义& d = job.技能列表[static_cast<std::size_t>(p)];
+    for (int k = 0; k < 目标列表数; ++k) {
+      const 目标列表::种类 kind = d.冷却关联技能[static_cast<std::size_t>(k)].kind;
+      const bool 应有 = p == 光剑掌握 && k == 0;
+      if ((kind != 目标列表::种类::无) != 应有 ||
+          (应有 && (kind != 目标列表::种类::所有 || d.CD缩减倍率[0] != &光剑掌握倍率)))
+        throw 定义错误("职业定义错误：极诣剑魂 的技能「" + d.名称 +
+                       "」的冷却关联不是其冷却计算所依据的");
+    }
+  }
+  [[maybe_unused]] static const bool 计划已建 = (g计划 = 建计划(job), true);
   return job;
 }

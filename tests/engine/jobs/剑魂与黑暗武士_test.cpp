@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,8 +15,8 @@
 
 #include "catalogue/装备.h"
 #include "common/rounding.h"
-#include "model/职业.h"
 #include "jobs/职业库.h"
+#include "model/职业.h"
 #include "model/装备函数.h"
 #include "model/角色属性.h"
 #include "settings/职业输入.h"
@@ -465,6 +467,65 @@ void 放入(const 职业定义& job, std::vector<int>& grid, int row, int column
   角色属性 r = 基础记录(job, 武器);
   job.应用附加数值(r, grid);
   return r;
+}
+
+// The job resolves its passive lists, learned-level order and level caps at load for the
+// definition it built; a copy of that definition (not finalised, so without its identity) takes
+// the shared passive step and the summary's level walk. Both must leave every skill with the
+// same bits, for every blade, with 武器奥义 and the masteries learned or not, each awakening
+// link and level bonuses on all or only the active skills.
+TEST(极诣剑魂, PlannedStepsGiveTheSharedStepsFigures) {
+  const 职业定义& job = 职业("极诣剑魂");
+  const 职业定义 copy = job;
+  ASSERT_EQ(copy.标识.值(), 0u);
+  const int 武器奥义 = 位置(job, "武器奥义"), 三觉 = job.三觉序号;
+  std::uint64_t seed = 20261225;
+  auto next = [&](int n) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<int>((seed >> 33) % static_cast<std::uint64_t>(n));
+  };
+  for (const char* w : k五武器) {
+    for (int c = 0; c < 40; ++c) {
+      SCOPED_TRACE(std::string(w) + " case " + std::to_string(c));
+      角色属性 a = 基础记录(job, w);
+      for (int p = 0; p < a.技能数; ++p) {
+        技能状态& s = a.技能栏[p];
+        const 技能定义& d = a.定义(p);
+        s.等级 = static_cast<std::int16_t>(
+            next(8) == 0 ? 0 : std::min(d.等级上限, 1 + next(d.等级上限 + 3)));
+        s.TP等级 = static_cast<std::int16_t>(next(d.TP上限 + 1));
+        if (d.是否有伤害) s.次数输入 = static_cast<std::int16_t>(next(4) == 0 ? next(5) : -1);
+        s.被动倍率 = next(3) == 0 ? 1 + next(50) / 100.0 : 1.0;
+      }
+      if (c % 4 == 0) a.技能栏[武器奥义].等级 = 0;
+      a.技能栏[三觉].关联覆盖 = static_cast<std::int16_t>(
+          std::array<int, 4>{-1, -2, job.一觉序号, job.二觉序号}[static_cast<std::size_t>(c % 4)]);
+      a.刀魂之卡赞 = next(10);
+      a.职业字段[0] = next(2);
+      a.职业字段[1] = next(2);
+      角色属性 b = a;
+      b.job = &copy;
+      for (int k = 0; k < 3; ++k) {
+        const bool 仅主动 = next(2) == 1;
+        const int lo = 1 + next(60), hi = lo + next(50), lv = 1 + next(3);
+        a.技能等级加成(仅主动, lo, hi, lv);
+        b.技能等级加成(仅主动, lo, hi, lv);
+      }
+      std::vector<double> da, db;
+      const double ta = a.伤害计算(1, &da), tb = b.伤害计算(1, &db);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(ta), std::bit_cast<std::uint64_t>(tb));
+      ASSERT_EQ(da.size(), db.size());
+      for (std::size_t i = 0; i < da.size(); ++i)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(da[i]), std::bit_cast<std::uint64_t>(db[i])) << i;
+      for (int p = 0; p < a.技能数; ++p) {
+        EXPECT_EQ(a.技能栏[p].等级, b.技能栏[p].等级) << a.定义(p).名称;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a.技能栏[p].被动倍率),
+                  std::bit_cast<std::uint64_t>(b.技能栏[p].被动倍率))
+            << a.定义(p).名称;
+      }
+      EXPECT_EQ(a.进图力量, b.进图力量);
+    }
+  }
 }
 
 TEST(黑暗武士, RowMultipliersCompoundPerCell) {
