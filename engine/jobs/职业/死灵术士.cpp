@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/rounding.h"
+#include "jobs/共用/被动连乘.h"
 #include "jobs/机制.h"
 #include "jobs/职业基础.h"
 #include "model/角色属性.h"
@@ -181,7 +182,7 @@ std::vector<技能定义> 技能表() {
 // Sub-skills follow their summon: 维克多's strike its level, 杰克's blast and 莉迪亚's four
 // attacks level and TP.
 void 死灵术士被动倍率计算(角色属性& r) {
-  共享::被动倍率计算(r);
+  连乘被动倍率计算(r);
   static const 技能引用 维克多("召唤：维克多"), 斩击("维克多：斩击");
   static const 技能引用 杰克("杰克爆弹"), 爆炸("杰克爆弹：爆炸");
   static const 技能引用 莉迪亚("召唤：僵尸莉迪亚");
