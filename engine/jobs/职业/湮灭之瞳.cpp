@@ -189,8 +189,10 @@ void 湮灭之瞳伤害追加(角色属性& r, 伤害行& 行) {
     const 技能定义& d = r.定义(p);
     const 目标列表& t = d.关联技能[3];
     if (t.kind != 目标列表::种类::名单) continue;
+    // One figure per skill: the hook sees the charging skill alone.
+    const double 每次 = d.加成倍率[3](r, d, r.技能栏[p], r.武器类型);
     double n = 0;
-    for (auto q : t.位置) n += 行.次数[q] * d.加成倍率[3](r, d, r.技能栏[p], r.武器类型);
+    for (auto q : t.位置) n += 行.次数[q] * 每次;
     r.技能栏[p].附加[蓄力数量] += n;
   }
   static const 技能引用 元素炮("元素炮"), 元素循环("元素循环"), 超卓之心("超卓之心"),
