@@ -1,7 +1,7 @@
 #include "jobs/共用/被动连乘.h"
 
 #include <array>
-#include <cmath>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -135,17 +135,20 @@ void 连乘被动倍率计算(角色属性& r) {
   for (int i = 0; i < m; ++i) f[i] = 因子(r, c.步表[i].p, c.步表[i].k);
   const double 链因子 = 链目标 >= 0 ? 因子(r, c.三觉, 0) : 1.0;
 
+  // A skill that starts with the bits of the group's previous start gets the same products.
   for (const 计划::组& g : c.组表) {
-    double 起 = 0, 终 = 0;
+    std::uint64_t 起 = 0;
+    double 终 = 0;
     bool 有 = false;
     for (int q : g.技能) {
       if (q == 链目标) continue;
       double& x = r.技能栏[q].被动倍率;
-      if (有 && x == 起 && std::signbit(x) == std::signbit(起)) {
+      const std::uint64_t b = std::bit_cast<std::uint64_t>(x);
+      if (有 && b == 起) {
         x = 终;
         continue;
       }
-      起 = x;
+      起 = b;
       for (int i : g.步序) x *= f[i];
       终 = x, 有 = true;
     }
