@@ -1,8 +1,10 @@
 #include "jobs/共用/圣职者驱魔.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "jobs/共用/圣职者.h"
+#include "jobs/共用/被动连乘.h"
 #include "jobs/机制.h"
 #include "model/装备函数.h"
 
@@ -218,25 +220,41 @@ void 设定窗口输入(职业定义& job) {
   job.默认.输入 = {{"力法及精通", "板甲力驱"}, {"反身空斩打", "0"}};
 }
 
-void 被动倍率计算(角色属性& r) {
-  共享::被动倍率计算(r);
+namespace {
+// Positions of the skills the step changes, looked up once per job definition (the two tables
+// place 真龙焚天 apart).
+struct 位置表 {
+  int 潜龙, 普通攻击, 巨旋风, 疾风旋空破, 空斩打, 真龙焚天, 无双击;
+};
+位置表 查位置(const 角色属性& r) {
   static const 技能引用 潜龙("潜龙"), 普通攻击("普通攻击"), 巨旋风("巨旋风"),
       疾风旋空破("疾风旋空破"), 空斩打("空斩打"), 真龙焚天("真龙焚天"), 无双击("无双击");
-  if (潜龙.已学(r)) {
-    const int L = 潜龙(r).等级;
-    技能状态& a = 普通攻击(r);
+  return {潜龙.位置(r),   普通攻击.位置(r), 巨旋风.位置(r), 疾风旋空破.位置(r),
+          空斩打.位置(r), 真龙焚天.位置(r), 无双击.位置(r)};
+}
+}  // namespace
+
+void 被动倍率计算(角色属性& r) {
+  连乘被动倍率计算(r);
+  thread_local std::uint64_t 已查 = 0;
+  thread_local 位置表 w;
+  if (const std::uint64_t id = r.job->标识.值(); id != 已查 || id == 0) w = 查位置(r), 已查 = id;
+  auto& 栏 = r.技能栏;
+  if (栏[w.潜龙].等级 > 0) {
+    const int L = 栏[w.潜龙].等级;
+    技能状态& a = 栏[w.普通攻击];
     a.基础 += 200;
     a.基础2 *= 1.56 + 0.04 * L, a.成长2 *= 1.56 + 0.04 * L;
-    技能状态& w = 巨旋风(r);
-    w.基础 *= 1.23 + 0.02 * L, w.成长 *= 1.23 + 0.02 * L;
-    w.基础2 *= 1.36 + 0.04 * L, w.成长2 *= 1.36 + 0.04 * L;
-    w.攻击次数3 += 1.3 + 0.05 * L;  // it lingers 1.3 + 0.05 × Lv s longer, a hit per second
-    疾风旋空破(r).攻击次数 += 2;
+    技能状态& x = 栏[w.巨旋风];
+    x.基础 *= 1.23 + 0.02 * L, x.成长 *= 1.23 + 0.02 * L;
+    x.基础2 *= 1.36 + 0.04 * L, x.成长2 *= 1.36 + 0.04 * L;
+    x.攻击次数3 += 1.3 + 0.05 * L;  // it lingers 1.3 + 0.05 × Lv s longer, a hit per second
+    栏[w.疾风旋空破].攻击次数 += 2;
     const double 反身 = r.职业字段[反身空斩打字段] != 0 ? 2.92 + 0.08 * L : 1.96 + 0.04 * L;
-    空斩打(r).被动倍率 *= (1 + 0.1 * a.TP等级) * 反身;
+    栏[w.空斩打].被动倍率 *= (1 + 0.1 * a.TP等级) * 反身;
   }
-  只用段(真龙焚天(r), 物理(r) ? 2 : 1);
-  无双击(r).被动倍率 *= 1.2;
+  只用段(栏[w.真龙焚天], 物理(r) ? 2 : 1);
+  栏[w.无双击].被动倍率 *= 1.2;
 }
 
 }  // namespace ostwyn::jobs::驱魔

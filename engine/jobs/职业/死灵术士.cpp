@@ -2,10 +2,13 @@
 // sub-skills: each sub-skill takes its summon's level (and TP). 黑魔法书：亡者之魂 raises five
 // groups of skills by five factors, and 黑暗之环 lends dark strength in the dungeon and in town.
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "common/rounding.h"
+#include "jobs/共用/被动连乘.h"
 #include "jobs/机制.h"
 #include "jobs/职业基础.h"
 #include "model/角色属性.h"
@@ -178,19 +181,39 @@ std::vector<技能定义> 技能表() {
   return 按编号收集(std::move(L));
 }
 
-// Sub-skills follow their summon: 维克多's strike its level, 杰克's blast and 莉迪亚's four
-// attacks level and TP.
-void 死灵术士被动倍率计算(角色属性& r) {
-  共享::被动倍率计算(r);
+// Positions of the summons and their attacks, looked up once per job definition.
+struct 召唤位置 {
+  int 维克多, 斩击, 杰克, 爆炸, 莉迪亚;
+  std::array<int, 4> 莉迪亚攻击;
+};
+召唤位置 查召唤位置(const 角色属性& r) {
   static const 技能引用 维克多("召唤：维克多"), 斩击("维克多：斩击");
   static const 技能引用 杰克("杰克爆弹"), 爆炸("杰克爆弹：爆炸");
   static const 技能引用 莉迪亚("召唤：僵尸莉迪亚");
   static const std::array<技能引用, 4> 莉迪亚攻击 = {
       技能引用("莉迪亚：挥击"), 技能引用("莉迪亚：撕咬"), 技能引用("莉迪亚：冲撞"),
       技能引用("莉迪亚：尸爆")};
-  同步等级(r, 斩击, 维克多);
-  同步等级(r, 爆炸, 杰克, true);
-  for (const 技能引用& a : 莉迪亚攻击) 同步等级(r, a, 莉迪亚, true);
+  召唤位置 w{维克多.位置(r), 斩击.位置(r), 杰克.位置(r), 爆炸.位置(r), 莉迪亚.位置(r), {}};
+  for (std::size_t i = 0; i < 莉迪亚攻击.size(); ++i) w.莉迪亚攻击[i] = 莉迪亚攻击[i].位置(r);
+  return w;
+}
+
+// Sub-skills follow their summon: 维克多's strike its level, 杰克's blast and 莉迪亚's four
+// attacks level and TP.
+void 死灵术士被动倍率计算(角色属性& r) {
+  连乘被动倍率计算(r);
+  thread_local std::uint64_t 已查 = 0;
+  thread_local 召唤位置 w;
+  if (const std::uint64_t id = r.job->标识.值(); id != 已查 || id == 0)
+    w = 查召唤位置(r), 已查 = id;
+  auto& 栏 = r.技能栏;
+  栏[w.斩击].等级 = 栏[w.维克多].等级;
+  栏[w.爆炸].等级 = 栏[w.杰克].等级;
+  栏[w.爆炸].TP等级 = 栏[w.杰克].TP等级;
+  for (int a : w.莉迪亚攻击) {
+    栏[a].等级 = 栏[w.莉迪亚].等级;
+    栏[a].TP等级 = 栏[w.莉迪亚].TP等级;
+  }
 }
 
 }  // namespace
@@ -210,6 +233,12 @@ void 死灵术士被动倍率计算(角色属性& r) {
                    .远古记忆 = true});
   job.技能属强列表 = {{.技能 = "黑暗之环", .元素 = 3, .a = 30, .b = 4}};
   job.操作.被动倍率计算 = &死灵术士被动倍率计算;
+  // Functions of the level alone: tabulated per level at load.
+  登记等级钩子(&亡者之魂倍率<0>);
+  登记等级钩子(&亡者之魂倍率<1>);
+  登记等级钩子(&亡者之魂倍率<2>);
+  登记等级钩子(&亡者之魂倍率<3>);
+  登记等级钩子(&亡者之魂倍率<4>);
   job.默认 = {.TP技能 = {"召唤：维克多", "杰克爆弹", "暗黑献祭", "冥炎之咒", "死神之镰",
                          "召唤：僵尸莉迪亚", "冥炎之阵", "暗黑之门", "噬魂之手", "亡者之舞"},
               .护石1 = "召唤：僵尸莉迪亚",

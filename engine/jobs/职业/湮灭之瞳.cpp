@@ -2,6 +2,7 @@
 // 元素炮 (元素之力蓄力数量, filled from the skill's fourth target list): each charge fires one
 // more shot. 元素环绕 and 元素融合 raise all four elements in the dungeon.
 #include "common/rounding.h"
+#include "jobs/共用/被动连乘.h"
 #include "jobs/机制.h"
 #include "jobs/职业基础.h"
 
@@ -188,8 +189,10 @@ void 湮灭之瞳伤害追加(角色属性& r, 伤害行& 行) {
     const 技能定义& d = r.定义(p);
     const 目标列表& t = d.关联技能[3];
     if (t.kind != 目标列表::种类::名单) continue;
+    // One figure per skill: the hook sees the charging skill alone.
+    const double 每次 = d.加成倍率[3](r, d, r.技能栏[p], r.武器类型);
     double n = 0;
-    for (auto q : t.位置) n += 行.次数[q] * d.加成倍率[3](r, d, r.技能栏[p], r.武器类型);
+    for (auto q : t.位置) n += 行.次数[q] * 每次;
     r.技能栏[p].附加[蓄力数量] += n;
   }
   static const 技能引用 元素炮("元素炮"), 元素循环("元素循环"), 超卓之心("超卓之心"),
@@ -222,6 +225,7 @@ void 湮灭之瞳伤害追加(角色属性& r, 伤害行& 行) {
   // Buff and passive, in the dungeon only.
   job.技能属强列表 = {{.技能 = "元素环绕", .元素 = 4, .a = 10, .b = 4, .站街 = false},
                       {.技能 = "元素融合", .元素 = 4, .a = 20, .b = 1.5, .站街 = false}};
+  job.操作.被动倍率计算 = &连乘被动倍率计算;
   job.操作.伤害追加 = &湮灭之瞳伤害追加;
   job.默认.TP技能 = {"元素炮",   "冰霜新星", "暗影冲击", "元素爆破",
                      "天雷降临", "熔岩爆破", "湮灭黑洞"};

@@ -1,0 +1,171 @@
+#include "jobs/共用/被动连乘.h"
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "model/技能摘要.h"
+
+namespace ostwyn::jobs {
+namespace {
+
+// What one job's lists do, from its definition. A step is one list (hook k of skill p), in the
+// order the shared step visits them.
+struct 计划 {
+  std::uint64_t id = 0;
+  bool 可用 = false;
+  int 技能数 = 0;
+  std::uint64_t 伤害位 = 0, 加成位 = 0;
+  int 三觉 = -1;     // the awakening, whose first list a link replaces
+  int 链前步数 = 0;  // steps of skills before it: the link's factor comes after these
+  struct 步 {
+    int p = 0, k = 0;
+  };
+  std::vector<步> 步表;
+  // Skills reached by the same steps (positions ascending) and those steps (indexes ascending).
+  struct 组 {
+    std::vector<int> 步序;
+    std::vector<int> 技能;
+  };
+  std::vector<组> 组表;
+  std::array<int, 最大技能数> 组号{};  // -1: no step reaches the skill
+};
+
+bool 可解析(const 目标列表& t, int n) {
+  if (t.kind != 目标列表::种类::名单) return true;
+  if (!t.未知名称.empty() || t.位置.size() != t.名称.size()) return false;
+  for (auto q : t.位置)
+    if (q < 0 || q >= n) return false;
+  return true;
+}
+
+void 建立(计划& c, const 职业定义& job) {
+  c = 计划{};
+  c.id = job.标识.值();
+  const int n = static_cast<int>(job.技能列表.size());
+  c.技能数 = n;
+  if (n <= 0 || n > 最大技能数) return;
+  c.三觉 = job.三觉序号 >= 0 && job.三觉序号 < n ? job.三觉序号 : -1;
+  std::array<std::vector<int>, 最大技能数> 链;
+  for (int p = 0; p < n; ++p) {
+    const 技能定义& d = job.技能列表[p];
+    if (d.是否有伤害) c.伤害位 |= std::uint64_t{1} << p;
+    bool 有 = false;
+    for (int k = 0; k < 目标列表数; ++k) {
+      const 目标列表& t = d.关联技能[k];
+      if (t.kind == 目标列表::种类::无) continue;
+      有 = true;
+      // A declared first list of the awakening gives way to a link: left to the shared step.
+      if (p == c.三觉 && k == 0) return;
+      if (!d.加成倍率[k] || !可解析(t, n)) return;
+      const int i = static_cast<int>(c.步表.size());
+      c.步表.push_back({p, k});
+      if (p < c.三觉) c.链前步数 = i + 1;
+      if (t.kind == 目标列表::种类::所有) {
+        for (int q = 0; q < n; ++q)
+          if (job.技能列表[q].是否有伤害) 链[q].push_back(i);
+      } else {
+        for (auto q : t.位置) 链[q].push_back(i);
+      }
+    }
+    if (有) c.加成位 |= std::uint64_t{1} << p;
+  }
+  std::map<std::vector<int>, int> 号;
+  c.组号.fill(-1);
+  for (int q = 0; q < n; ++q) {
+    if (链[q].empty()) continue;
+    auto [it, 新] = 号.try_emplace(链[q], static_cast<int>(c.组表.size()));
+    if (新) c.组表.push_back({链[q], {}});
+    c.组表[it->second].技能.push_back(q);
+    c.组号[q] = it->second;
+  }
+  c.可用 = true;
+}
+
+double 因子(const 角色属性& r, int p, int k) {
+  const 技能定义& d = r.定义(p);
+  const 技能状态& s = r.技能栏[p];
+  const std::vector<double>& 表 = d.加成等级值[k];
+  if (static_cast<std::size_t>(s.等级) < 表.size()) return 表[static_cast<std::size_t>(s.等级)];
+  return d.加成倍率[k](r, d, s, r.武器类型);
+}
+
+}  // namespace
+
+void 连乘被动倍率计算(角色属性& r) {
+  thread_local 计划 c;
+  const 职业定义& job = *r.job;
+  const std::uint64_t id = job.标识.值();
+  if (id == 0) return 共享::被动倍率计算(r);
+  if (c.id != id) 建立(c, job);
+  const int n = r.技能数;
+  if (!c.可用 || n != c.技能数) return 共享::被动倍率计算(r);
+  {
+    const 摘要::视图 v(r);
+    if (v.伤害位() != c.伤害位 || v.加成位() != c.加成位) return 共享::被动倍率计算(r);
+  }
+  for (int p = 0; p < n; ++p)
+    if (r.技能栏[p].关联覆盖 != -1 && p != c.三觉) return 共享::被动倍率计算(r);
+  // The awakening link: one more factor for the linked skill, neutral where the awakening itself
+  // deals damage.
+  int 链目标 = -1;
+  if (c.三觉 >= 0) {
+    const int link = r.技能栏[c.三觉].关联覆盖;
+    if (link >= 0 && !job.三觉有伤害) {
+      if (link >= n || !r.定义(c.三觉).加成倍率[0]) return 共享::被动倍率计算(r);
+      链目标 = link;
+    }
+  }
+
+  if (r.远古记忆 > 0) r.进图智力 += r.远古记忆 * 15;
+  if (r.刀魂之卡赞 > 0) {
+    if (r.刀魂之卡赞 >= static_cast<int>(刀魂之卡赞数据.size()))
+      throw std::out_of_range("刀魂之卡赞数据: level " + std::to_string(r.刀魂之卡赞));
+    r.进图力量 += 刀魂之卡赞数据[r.刀魂之卡赞];
+    r.进图智力 += 刀魂之卡赞数据[r.刀魂之卡赞];
+  }
+
+  std::array<double, 最大技能数 * 目标列表数> f;
+  const int m = static_cast<int>(c.步表.size());
+  for (int i = 0; i < m; ++i) f[i] = 因子(r, c.步表[i].p, c.步表[i].k);
+  const double 链因子 = 链目标 >= 0 ? 因子(r, c.三觉, 0) : 1.0;
+
+  // A skill that starts with the bits of the group's previous start gets the same products.
+  for (const 计划::组& g : c.组表) {
+    std::uint64_t 起 = 0;
+    double 终 = 0;
+    bool 有 = false;
+    for (int q : g.技能) {
+      if (q == 链目标) continue;
+      double& x = r.技能栏[q].被动倍率;
+      const std::uint64_t b = std::bit_cast<std::uint64_t>(x);
+      if (有 && b == 起) {
+        x = 终;
+        continue;
+      }
+      起 = b;
+      for (int i : g.步序) x *= f[i];
+      终 = x, 有 = true;
+    }
+  }
+  if (链目标 >= 0) {
+    double& x = r.技能栏[链目标].被动倍率;
+    const int gi = c.组号[链目标];
+    if (gi < 0) {
+      x *= 链因子;
+    } else {
+      const std::vector<int>& 步序 = c.组表[gi].步序;
+      std::size_t j = 0;
+      for (; j < 步序.size() && 步序[j] < c.链前步数; ++j) x *= f[步序[j]];
+      x *= 链因子;
+      for (; j < 步序.size(); ++j) x *= f[步序[j]];
+    }
+  }
+}
+
+}  // namespace ostwyn::jobs
