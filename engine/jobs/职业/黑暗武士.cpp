@@ -95,10 +95,19 @@ double 黑暗武士等效CD(const 角色属性& r, const 技能定义& d, const 
   return round_decimals(s.CD / s.恢复 * f, 1);
 }
 
+// The hook is the weapon-factor form on the definition's tables (the magical one for a magical
+// skill, both for one that follows the damage type) with the combo cooldown held in its slot, so
+// the damage loop computes it inline.
 技能构造 主动(std::string_view 名称, int 类型, int 所在等级, int 等级上限, int 基础等级) {
+  [[maybe_unused]] static const bool 已登记 = (登记武器冷却(&黑暗武士等效CD), true);
   技能构造 b(主动技能(), 名称, 所在等级, 等级上限, 基础等级);
   b.参数(6, 类型);
-  b.定义().等效CD = &黑暗武士等效CD;
+  技能定义& d = b.定义();
+  d.等效CD = &黑暗武士等效CD;
+  const 武器因子组& t = 武器因子表();
+  d.武器因子 = 类型 == 类型_魔法 ? &t.魔法 : &t.物理;
+  d.武器因子魔法 = 类型 == 类型_随伤害 ? &t.魔法 : nullptr;
+  d.冷却覆盖槽 = 槽_计算CD;
   return b;
 }
 
@@ -363,7 +372,7 @@ void 黑暗武士CD倍率计算(角色属性& r) {
     for (int row = 0; row < 5; ++row) {
       const int p = 连招格(r, c, row);
       if (p < 0) continue;
-      sum += r.等效CD(p);
+      sum += 黑暗武士等效CD(r, r.定义(p), r.技能栏[p], r.武器类型);
       ++n;
     }
     if (n == 0) continue;
@@ -456,13 +465,14 @@ void 黑暗武士伤害指数计算(角色属性& r) {
   r.职业字段[字段_魔法指数] = P1 != 0 ? r.伤害指数 / P1 * P2 : 0.0;
 }
 
-// Magical skills deal their casts with the magical index.
+// Magical skills deal their casts with the magical index: their rows again from the percentage
+// the shared loop kept.
 void 黑暗武士伤害追加(角色属性& r, 伤害行& 行) {
   const double 魔法指数 = r.职业字段[字段_魔法指数];
   const 摘要::视图 v(r);
   摘要::逐位(v.伤害位(), [&](int p) {
     if (行.次数[p] == 0 || !魔法型(r, r.定义(p))) return;
-    行.单次[p] = r.等效百分比(p) * 魔法指数 * r.技能栏[p].被动倍率;
+    行.单次[p] = 行.百分比[p] * 魔法指数 * r.技能栏[p].被动倍率;
   });
 }
 
