@@ -486,12 +486,17 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
     const bool 行年宠 = 行.年宠;
     for (int p = 0; p < r.技能数; ++p) {
       const double n = 行.次数[p];
-      const std::int16_t 宠 = r.技能栏[p].宠物次数;
-      const double 系数 = !行年宠 || !(宠 > 0)
-                              ? 行无宠
-                              : 1 + 行兔 + 0.1 * std::clamp<double>(宠, 0.0, n) / n + 行药;
-      const double 合计 = (n > 0 ? 行.单次[p] * n * 系数 : 0.0) + 行.追加[p];
-      if (合计 == 0 && n == 0) continue;
+      double 合计;
+      if (n > 0) {
+        const std::int16_t 宠 = r.技能栏[p].宠物次数;
+        const double 系数 = !行年宠 || !(宠 > 0)
+                                ? 行无宠
+                                : 1 + 行兔 + 0.1 * std::clamp<double>(宠, 0.0, n) / n + 行药;
+        合计 = 行.单次[p] * n * 系数 + 行.追加[p];
+      } else {
+        合计 = 0.0 + 行.追加[p];
+        if (合计 == 0 && n == 0) continue;
+      }
       总 += 合计;
       if (明细模式) {
         (*明细)[4 * p] = n;
