@@ -294,18 +294,19 @@ class 次数表 {
 
 // A skill's last two distinct cast counts on this thread, with what they were counted from: its
 // cooldown, recovery, animation time, count input and base casts, the worn weapon type where its
-// cooldown has a weapon factor (else -1) and the fight time. Consecutive outfits of a search
-// mostly leave a skill's cooldown as it was or switch between two values (the mythic slot, the
-// weapon); an equal key gives the same count, so it is taken instead of computed again.
+// cooldown has a weapon factor (else -1), the fight time and the damage type (which picks a
+// definition's second weapon table). Consecutive outfits of a search mostly leave a skill's
+// cooldown as it was or switch between two values (the mythic slot, the weapon); an equal key
+// gives the same count, so it is taken instead of computed again.
 class 次数备忘 {
  public:
-  // Forgets everything when the job or the fight time is another than last time; false: a
-  // definition without an identity (not finalised), which the memo does not serve.
-  bool 对准(const 职业定义& job, double 时间) {
+  // Forgets everything when the job, the fight time or the damage type is another than last
+  // time; false: a definition without an identity (not finalised), which the memo does not serve.
+  bool 对准(const 职业定义& job, double 时间, DamageType 类型) {
     const std::uint64_t id = job.标识.值();
     if (id == 0) return false;
-    if (id == job_ && std::bit_cast<std::uint64_t>(时间) == 时间_) return true;
-    job_ = id, 时间_ = std::bit_cast<std::uint64_t>(时间);
+    if (id == job_ && std::bit_cast<std::uint64_t>(时间) == 时间_ && 类型 == 类型_) return true;
+    job_ = id, 时间_ = std::bit_cast<std::uint64_t>(时间), 类型_ = 类型;
     for (auto& two : 项_)
       for (auto& e : two) e.有 = false;
     return true;
@@ -345,6 +346,7 @@ class 次数备忘 {
   }
   std::uint64_t job_ = 0;
   std::uint64_t 时间_ = 0;
+  DamageType 类型_ = DamageType::物理百分比;
   std::array<std::array<项, 2>, 最大技能数> 项_{};
   std::array<std::uint8_t, 最大技能数> 下一个_{};
 };
@@ -363,9 +365,13 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
   const int 武器 = r.武器类型;
   const double 时间 = r.时间输入, 指数 = r.伤害指数;
   thread_local 次数备忘 备忘;
-  // The skills whose count is the shared form's (a function of the memo's key alone); none for
-  // a definition that was not finalised.
-  const std::uint64_t 可备忘 = 备忘.对准(*r.job, 时间) ? r.job->次数可备忘位 : 0;
+  // The skills whose count is a function of the memo's key alone (none for a definition that was
+  // not finalised); a cooldown held in 冷却覆盖槽 is no part of the key.
+  std::uint64_t 可备忘 = 备忘.对准(*r.job, 时间, r.伤害类型) ? r.job->次数可备忘位 & 伤害 : 0;
+  摘要::逐位(伤害 & r.job->冷却覆盖位, [&](int p) {
+    if (r.技能栏[p].附加[static_cast<std::size_t>(defs[p].冷却覆盖槽)] != 0)
+      可备忘 &= ~(std::uint64_t{1} << p);
+  });
   const std::uint64_t 随武器 = r.job->次数随武器位;
   // The weapon type as the memo's key has it: only a weapon-factor cooldown reads it.
   auto 键武器 = [武器, 随武器](int p) { return (随武器 >> p & 1) != 0 ? 武器 : -1; };
@@ -385,27 +391,38 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
     }
     if (s.次数输入 != -1) return;
     十分[p] = -1;
-    // The shared form and the registered weapon-factor hook's own steps, inline; x / 1.0 is x.
-    // A weapon without a factor goes to the hook, which fails.
-    double f = 1.0;
-    bool inline_cd = d.等效CD == nullptr;
-    if (d.冷却武器因子 != nullptr && static_cast<unsigned>(武器) < 武器类型数) {
-      f = (*d.冷却武器因子)[武器];
-      inline_cd = f == f;
-    }
-    if (inline_cd) {
-      const double x = s.恢复 == 1.0 ? s.CD : s.CD / s.恢复;
-      const double y = d.冷却武器因子 != nullptr ? x * f : x;
-      double u;
-      if (round_tenths(y, u) && u <= 次数表::上限) {
-        十分[p] = u;
-        冷却[p] = u / 10.0;
-      } else {
-        冷却[p] = round_decimals(y, 1);
+    // The shared form and the registered weapon-factor hooks' own steps, inline; x / 1.0 is x.
+    // A weapon without a factor goes to the hook, which fails; a held cooldown reads no weapon.
+    const std::array<double, 武器类型数>* t = d.冷却武器因子;
+    double y;
+    if (t == nullptr) {
+      if (d.等效CD != nullptr) {
+        冷却[p] = d.等效CD(r, d, s, 武器);
+        return;
       }
-      return;
+      y = s.恢复 == 1.0 ? s.CD : s.CD / s.恢复;
+    } else if (d.冷却覆盖槽 >= 0 && s.附加[static_cast<std::size_t>(d.冷却覆盖槽)] != 0) {
+      y = s.附加[static_cast<std::size_t>(d.冷却覆盖槽)];
+    } else {
+      // The second table serves the damage types other than 物理百分比.
+      if (d.冷却武器因子魔法 != nullptr && r.伤害类型 != DamageType::物理百分比)
+        t = d.冷却武器因子魔法;
+      const double f = static_cast<unsigned>(武器) < 武器类型数
+                           ? (*t)[static_cast<std::size_t>(武器)]
+                           : std::numeric_limits<double>::quiet_NaN();
+      if (f != f) {
+        冷却[p] = d.等效CD(r, d, s, 武器);
+        return;
+      }
+      y = (s.恢复 == 1.0 ? s.CD : s.CD / s.恢复) * f;
     }
-    冷却[p] = d.等效CD ? d.等效CD(r, d, s, 武器) : 摘要::等效CD值(s);
+    double u;
+    if (round_tenths(y, u) && u <= 次数表::上限) {
+      十分[p] = u;
+      冷却[p] = u / 10.0;
+    } else {
+      冷却[p] = round_decimals(y, 1);
+    }
   });
   thread_local 次数表 表;
   const double* 次数 = nullptr;
@@ -458,6 +475,7 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
     if constexpr (有追加) {
       行.次数[p] = n;
       if (n == 0) return;
+      行.百分比[p] = 百分比;
       行.单次[p] = 百分比 * 指数 * s.被动倍率;
     } else {
       if (n == 0) return;
@@ -477,10 +495,22 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
   });
   if constexpr (有追加) {
     r.job->操作.伤害追加(r, 行);
+    // 行.系数(r, p) of the factors as the addition left them, with the direct path's shortcut.
+    const double 行兔 = 行.兔, 行药 = 行.药, 行无宠 = 1 + 行兔 + 0.0 + 行药;
+    const bool 行年宠 = 行.年宠;
     for (int p = 0; p < r.技能数; ++p) {
       const double n = 行.次数[p];
-      const double 合计 = (n > 0 ? 行.单次[p] * n * 行.系数(r, p) : 0.0) + 行.追加[p];
-      if (合计 == 0 && n == 0) continue;
+      double 合计;
+      if (n > 0) {
+        const std::int16_t 宠 = r.技能栏[p].宠物次数;
+        const double 系数 = !行年宠 || !(宠 > 0)
+                                ? 行无宠
+                                : 1 + 行兔 + 0.1 * std::clamp<double>(宠, 0.0, n) / n + 行药;
+        合计 = 行.单次[p] * n * 系数 + 行.追加[p];
+      } else {
+        合计 = 0.0 + 行.追加[p];
+        if (合计 == 0 && n == 0) continue;
+      }
       总 += 合计;
       if (明细模式) {
         (*明细)[4 * p] = n;

@@ -42,6 +42,7 @@ struct 钩子登记 {
   std::mutex m;
   std::vector<倍率钩子> 等级;
   std::vector<std::pair<数值钩子, const std::array<double, 武器类型数>*>> 武器;
+  std::vector<数值钩子> 本表武器;
 };
 钩子登记& 登记表() {
   static 钩子登记 t;
@@ -72,6 +73,17 @@ const std::array<double, 武器类型数>* 武器冷却表(数值钩子 h) {
   for (const auto& e : t.武器)
     if (e.first == h) return e.second;
   return nullptr;
+}
+void 登记武器冷却(数值钩子 h) {
+  auto& t = 登记表();
+  std::lock_guard lock(t.m);
+  if (std::find(t.本表武器.begin(), t.本表武器.end(), h) == t.本表武器.end())
+    t.本表武器.push_back(h);
+}
+bool 是本表武器冷却(数值钩子 h) {
+  auto& t = 登记表();
+  std::lock_guard lock(t.m);
+  return h && std::find(t.本表武器.begin(), t.本表武器.end(), h) != t.本表武器.end();
 }
 
 const std::array<const char*, 13> 符文效果选项 = {"无",

@@ -115,6 +115,13 @@ struct 技能定义 {
   // The job base's weapon cooldown factors by weapon index (NaN: no entry), for the load check
   // that every weapon of the job is covered; nullptr for skills without such a base.
   const std::array<double, 武器类型数>* 武器因子 = nullptr;
+  // A second table, for a record whose damage type is not 物理百分比 (a skill whose cooldown
+  // factor follows the damage kind it deals); nullptr: 武器因子 for every record.
+  const std::array<double, 武器类型数>* 武器因子魔法 = nullptr;
+  // A slot of 技能状态::附加 holding the skill's cooldown while it is not 0 (a job's cooldown step
+  // fills it, as 黑暗武士's combos): the effective cooldown is then that value rounded to one
+  // decimal, in place of the weapon-factor form. Only with a hook registered as 登记武器冷却(h).
+  std::int8_t 冷却覆盖槽 = -1;
 
   // Written by 职业定义::完成 for hooks registered as functions of the skill's level alone (see
   // 登记等级钩子): hook k's value at levels 0 … size − 1, so an evaluation reads it instead of
@@ -126,6 +133,13 @@ struct 技能定义 {
   // Written by 完成 when 等效CD is the registered weapon-factor form (登记武器冷却) of this
   // skill's 武器因子 table: CD / 恢复 × factor rounded to one decimal, computed inline.
   const std::array<double, 武器类型数>* 冷却武器因子 = nullptr;
+  // Written by 完成 beside it when the hook takes the definition's own tables: 武器因子魔法.
+  const std::array<double, 武器类型数>* 冷却武器因子魔法 = nullptr;
+  // Written by 完成: whether the cast count is a function of what the damage loop's per-thread
+  // memo keys on (cooldown, recovery, animation, count input, base casts, the weapon where
+  // 冷却武器因子 is set, the damage type): the shared cooldown and the weapon-factor forms, the
+  // latter while 冷却覆盖槽 holds no cooldown (the loop checks that).
+  bool 次数可备忘 = false;
 
   // Free numbers and tables for generic hooks and job overrides (a passive's a + b × 等级,
   // per-level tables indexed by 等级, weapon factors keyed by weapon index, ...).
@@ -162,6 +176,12 @@ bool 是等级钩子(倍率钩子 h);
 // weapon whose factor is NaN: the damage loop computes it inline.
 void 登记武器冷却(数值钩子 h, const std::array<double, 武器类型数>* table);
 const std::array<double, 武器类型数>* 武器冷却表(数值钩子 h);
+// The same form on each definition's own tables, for a weapon index in range: the factor from
+// 武器因子魔法 where the record's damage type is not 物理百分比 and the definition has that table,
+// else from 武器因子; where 冷却覆盖槽 holds a cooldown (not 0), that cooldown rounded to one
+// decimal instead.
+void 登记武器冷却(数值钩子 h);
+bool 是本表武器冷却(数值钩子 h);
 
 // The rune effect texts, index 0 ("无") to 12.
 extern const std::array<const char*, 13> 符文效果选项;

@@ -78,12 +78,16 @@ void 职业定义::完成(const 完成选项& opt) {
       if (d.冷却关联技能[k].kind != 目标列表::种类::无 && !d.CD缩减倍率[k])
         失败(d.名称, "的冷却关联技能" + no + "没有CD缩减倍率" + no);
     }
-    if (d.武器因子) {
+    for (const auto* w : {d.武器因子, d.武器因子魔法}) {
+      if (!w) continue;
       for (std::size_t i = 0; i < 武器选项序号.size(); ++i) {
-        const double f = (*d.武器因子)[武器选项序号[i]];
+        const double f = (*w)[武器选项序号[i]];
         if (f != f) 失败(d.名称, "的武器冷却因子表没有武器类型 " + 武器选项[i]);
       }
     }
+    if (d.冷却覆盖槽 >= static_cast<int>(d.初值.附加.size()) ||
+        (d.冷却覆盖槽 >= 0 && !是本表武器冷却(d.等效CD)))
+      失败(d.名称, "的冷却覆盖槽需要按本表登记的武器冷却函数，且在附加之内");
     if (d.是否有护石 && d.是否有伤害 && !d.装备护石) 失败(d.名称, "是护石技能却没有护石效果");
     for (const auto* t : {&d.表, &d.表2, &d.表3}) {
       if (t->empty()) continue;
@@ -164,6 +168,9 @@ void 职业定义::完成(const 完成选项& opt) {
   {
     角色属性 probe;
     probe.job = this;
+    冷却覆盖位 = 0;
+    for (std::size_t p = 0; p < 技能列表.size(); ++p)
+      if (技能列表[p].冷却覆盖槽 >= 0 && p < 64) 冷却覆盖位 |= std::uint64_t{1} << p;
     for (auto& d : 技能列表) {
       const int top = std::clamp(d.等级上限, 0, 1000);
       auto fill = [&](倍率钩子 h, std::vector<double>& out) {
@@ -183,7 +190,10 @@ void 职业定义::完成(const 完成选项& opt) {
         if (d.冷却关联技能[k].kind != 目标列表::种类::无) d.冷却列表位 |= std::uint8_t(1u << k);
       }
       const auto* w = 武器冷却表(d.等效CD);
-      d.冷却武器因子 = w != nullptr && w == d.武器因子 ? w : nullptr;
+      const bool 本表 = d.武器因子 != nullptr && 是本表武器冷却(d.等效CD);
+      d.冷却武器因子 = 本表 || (w != nullptr && w == d.武器因子) ? d.武器因子 : nullptr;
+      d.冷却武器因子魔法 = 本表 ? d.武器因子魔法 : nullptr;
+      d.次数可备忘 = d.等效CD == nullptr || d.冷却武器因子 != nullptr;
     }
   }
   被动步骤计划 = 建立被动计划(*this);
@@ -191,7 +201,7 @@ void 职业定义::完成(const 完成选项& opt) {
   for (std::size_t p = 0; p < 技能列表.size() && p < 64; ++p) {
     const 技能定义& d = 技能列表[p];
     const std::uint64_t bit = std::uint64_t{1} << p;
-    if (d.等效CD == nullptr || d.冷却武器因子 != nullptr) 次数可备忘位 |= bit;
+    if (d.次数可备忘) 次数可备忘位 |= bit;
     if (d.冷却武器因子 != nullptr) 次数随武器位 |= bit;
   }
 

@@ -34,9 +34,11 @@ struct 定义错误 : std::runtime_error {
 // The rows of one damage calculation, for a job's additions (职业操作::伤害追加): per skill
 // position the casts, the damage of one cast (percentage × damage index × passive multiplier)
 // and the extra damage a job credits to that skill. The shared calculation then totals each row
-// as 单次 × 次数 × 系数(p) + 追加.
+// as 单次 × 次数 × 系数(p) + 追加. 百分比 keeps the percentage per cast each 单次 was made of
+// (only where 次数 is not 0), so that an addition can rescale a row without computing it again.
 struct 伤害行 {
   std::array<double, 最大技能数> 次数{}, 单次{}, 追加{};
+  std::array<double, 最大技能数> 百分比;
   double 兔 = 0, 药 = 0;
   bool 年宠 = false;
   // The pet, rabbit and potion factor of skill p's casts (1 when it is not cast).
@@ -271,6 +273,9 @@ struct 职业定义 {
   // The skill positions ordered by learned level (stable; levels above 255 count as 255), and for
   // each level L the first index of that order whose level is L or more, so that a level-range
   // effect visits only its range. Written by 完成; 等级序数 stays 0 for a job never finalised.
+  // Positions whose definition has a 冷却覆盖槽, written by 完成.
+  std::uint64_t 冷却覆盖位 = 0;
+
   std::array<std::uint8_t, 64> 等级序{};
   std::array<std::uint8_t, 257> 等级起点{};
   int 等级序数 = 0;
@@ -283,9 +288,9 @@ struct 职业定义 {
   // what a plan settles.
   std::shared_ptr<const 被动计划> 被动步骤计划;
 
-  // Skills whose cast count the damage loop may carry from one evaluation to the next (no
-  // cooldown hook other than the registered weapon-factor form), and those of them whose count
-  // depends on the weapon type (bit p for skill p). Written by 完成.
+  // Skills whose cast count the damage loop may carry from one evaluation to the next
+  // (技能定义::次数可备忘), and those of them whose count depends on the weapon type (bit p for
+  // skill p). Written by 完成.
   std::uint64_t 次数可备忘位 = 0, 次数随武器位 = 0;
 };
 

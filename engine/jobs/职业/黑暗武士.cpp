@@ -58,6 +58,31 @@ bool 魔法型(const 角色属性& r, const 技能定义& d) {
   return t == 类型_魔法;
 }
 
+// The skills of each declared type as position sets, from the definitions of the job last seen
+// on this thread (a definition without an identity is read every time).
+struct 类型位组 {
+  std::uint64_t 魔法 = 0, 随伤害 = 0;
+};
+const 类型位组& 类型位(const 角色属性& r) {
+  thread_local std::uint64_t id = 0;
+  thread_local 类型位组 t;
+  const std::uint64_t j = r.job->标识.值();
+  if (j != 0 && j == id) return t;
+  t = {};
+  for (int p = 0; p < r.技能数 && p < 64; ++p) {
+    const int k = static_cast<int>(r.定义(p).参数[6]);
+    if (k == 类型_魔法) t.魔法 |= std::uint64_t{1} << p;
+    if (k == 类型_随伤害) t.随伤害 |= std::uint64_t{1} << p;
+  }
+  id = j;
+  return t;
+}
+// The skills 魔法型 holds true for.
+std::uint64_t 魔法位(const 角色属性& r) {
+  const 类型位组& t = 类型位(r);
+  return r.伤害类型 != DamageType::物理百分比 ? t.魔法 | t.随伤害 : t.魔法;
+}
+
 // --- skill base 黑暗武士主动技能 ---
 
 // The cooldown factors by weapon index, physical and magical (NaN: the weapon has none), named
@@ -95,10 +120,19 @@ double 黑暗武士等效CD(const 角色属性& r, const 技能定义& d, const 
   return round_decimals(s.CD / s.恢复 * f, 1);
 }
 
+// The hook is the weapon-factor form on the definition's tables (the magical one for a magical
+// skill, both for one that follows the damage type) with the combo cooldown held in its slot, so
+// the damage loop computes it inline.
 技能构造 主动(std::string_view 名称, int 类型, int 所在等级, int 等级上限, int 基础等级) {
+  [[maybe_unused]] static const bool 已登记 = (登记武器冷却(&黑暗武士等效CD), true);
   技能构造 b(主动技能(), 名称, 所在等级, 等级上限, 基础等级);
   b.参数(6, 类型);
-  b.定义().等效CD = &黑暗武士等效CD;
+  技能定义& d = b.定义();
+  d.等效CD = &黑暗武士等效CD;
+  const 武器因子组& t = 武器因子表();
+  d.武器因子 = 类型 == 类型_魔法 ? &t.魔法 : &t.物理;
+  d.武器因子魔法 = 类型 == 类型_随伤害 ? &t.魔法 : nullptr;
+  d.冷却覆盖槽 = 槽_计算CD;
   return b;
 }
 
@@ -358,12 +392,13 @@ void 应用护甲精通(角色属性& r, double v) {
 void 黑暗武士CD倍率计算(角色属性& r) {
   共享::CD倍率计算(r);
   for (int c = 0; c < 排列列数; ++c) {
+    if (r.职业字段[字段_连招 + c] == 0) continue;  // an empty column
     double sum = 0;
     int n = 0;
     for (int row = 0; row < 5; ++row) {
       const int p = 连招格(r, c, row);
       if (p < 0) continue;
-      sum += r.等效CD(p);
+      sum += 黑暗武士等效CD(r, r.定义(p), r.技能栏[p], r.武器类型);
       ++n;
     }
     if (n == 0) continue;
@@ -374,39 +409,35 @@ void 黑暗武士CD倍率计算(角色属性& r) {
 }
 
 // Only the first target lists; the masteries of the weapons not worn act on nothing, and a
-// mastery multiplies magical skills by its magical factor. The damage skills and which of them
-// are magical are gathered once; only skills with a list or a link are visited. Tabulated
-// ["所有"] factors are applied together at the next step that needs the multipliers as they
-// stand (a hook call, a link, a named list) or at the end: every damage skill runs the same chain
-// of products in the same order, so skills of one kind that start from the same multiplier share
-// one.
+// mastery multiplies magical skills by its magical factor. The damage skills of each kind are
+// position sets; only skills with a list or a link are visited. Tabulated ["所有"] factors are
+// applied together at the next step that needs the multipliers as they stand (a hook call, a
+// link, a named list) or at the end: every damage skill runs the same chain of products in the
+// same order, so skills of one kind that start from the same multiplier share one.
 void 黑暗武士被动倍率计算(角色属性& r) {
   if (r.远古记忆 > 0) r.进图智力 += r.远古记忆 * 15;
   const 摘要::视图 v(r);
-  std::array<技能状态*, 最大技能数> 伤害;
-  std::array<std::uint8_t, 最大技能数> 魔法;
-  int n = 0;
-  摘要::逐位(v.伤害位(), [&](int q) {
-    伤害[n] = &r.技能栏[q];
-    魔法[n] = 魔法型(r, r.定义(q)) ? 1 : 0;
-    ++n;
-  });
+  const std::uint64_t 魔 = v.伤害位() & 魔法位(r);
+  const std::uint64_t 物 = v.伤害位() & ~魔;
   std::array<std::array<double, 2>, 最大技能数> 待乘;  // physical, magical factor
   int 待乘数 = 0;
+  // Each kind on its own, in position order: a skill shares the product of the last one of its
+  // kind that was computed.
   auto 应用待乘 = [&] {
     if (待乘数 == 0) return;
-    double 起[2] = {0, 0}, 终[2] = {0, 0};
-    bool 有[2] = {false, false};
-    for (int i = 0; i < n; ++i) {
-      const int k = 魔法[i];
-      double& x = 伤害[i]->被动倍率;
-      if (有[k] && x == 起[k] && std::signbit(x) == std::signbit(起[k])) {
-        x = 终[k];
-        continue;
-      }
-      起[k] = x;
-      for (int j = 0; j < 待乘数; ++j) x *= 待乘[j][k];
-      终[k] = x, 有[k] = true;
+    for (int k = 0; k < 2; ++k) {
+      double 起 = 0, 终 = 0;
+      bool 有 = false;
+      摘要::逐位(k == 0 ? 物 : 魔, [&](int q) {
+        double& x = r.技能栏[q].被动倍率;
+        if (有 && x == 起 && std::signbit(x) == std::signbit(起)) {
+          x = 终;
+          return;
+        }
+        起 = x;
+        for (int j = 0; j < 待乘数; ++j) x *= 待乘[j][k];
+        终 = x, 有 = true;
+      });
     }
     待乘数 = 0;
   };
@@ -456,13 +487,14 @@ void 黑暗武士伤害指数计算(角色属性& r) {
   r.职业字段[字段_魔法指数] = P1 != 0 ? r.伤害指数 / P1 * P2 : 0.0;
 }
 
-// Magical skills deal their casts with the magical index.
+// Magical skills deal their casts with the magical index: their rows again from the percentage
+// the shared loop kept.
 void 黑暗武士伤害追加(角色属性& r, 伤害行& 行) {
   const double 魔法指数 = r.职业字段[字段_魔法指数];
   const 摘要::视图 v(r);
-  摘要::逐位(v.伤害位(), [&](int p) {
-    if (行.次数[p] == 0 || !魔法型(r, r.定义(p))) return;
-    行.单次[p] = r.等效百分比(p) * 魔法指数 * r.技能栏[p].被动倍率;
+  摘要::逐位(v.伤害位() & 魔法位(r), [&](int p) {
+    if (行.次数[p] == 0) return;
+    行.单次[p] = 行.百分比[p] * 魔法指数 * r.技能栏[p].被动倍率;
   });
 }
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "catalogue/装备.h"
@@ -610,6 +611,78 @@ TEST(黑暗武士, EachSkillDealsWithTheIndexOfItsType) {
     const double 破 = t == DamageType::物理百分比 ? r.伤害指数 : 指数2;
     EXPECT_NEAR(d[破魂斩].总伤害, per(破魂斩, 破), 1e-6 * d[破魂斩].总伤害);
   }
+}
+
+// The damage loop computes the cooldowns from the definitions' weapon tables and the held combo
+// cooldown: its counts are the hook's for every active skill, weapon, damage type and combo (a
+// fight long enough that a tenth of a second changes a count).
+TEST(黑暗武士, TheLoopCountsEveryCooldownAsTheHookGivesIt) {
+  const 职业定义& job = 职业("黑暗武士");
+  auto grid = 空排列();
+  放入(job, grid, 1, 0, "暗影斩");
+  放入(job, grid, 2, 0, "破魂斩");
+  放入(job, grid, 3, 0, "暗影升龙击");
+  放入(job, grid, 1, 3, "冥魂珠");
+  放入(job, grid, 1, 4, "冥魂珠");  // in two combos: the later one keeps its first mean
+  放入(job, grid, 2, 4, "斩龙破");
+  for (const char* w : k五武器)
+    for (DamageType t : {DamageType::物理百分比, DamageType::魔法百分比})
+      for (bool combo : {false, true}) {
+        SCOPED_TRACE(testing::Message() << w << " " << 伤害类型名称(t) << " " << combo);
+        角色属性 r = combo ? 排列记录(job, w, grid) : 基础记录(job, w);
+        r.伤害类型 = t;
+        r.时间输入 = 10000;
+        r.加算冷却缩减 = 0.15;
+        for (int p = 0; p < 32; ++p) {
+          r.技能栏[p].次数输入 = -1;
+          ASSERT_NE(r.定义(p).冷却武器因子, nullptr) << r.定义(p).名称;
+        }
+        角色属性 h = r;
+        const 明细 d = 计算(r);
+        h.CD倍率计算();
+        h.加算冷却计算();
+        for (int p = 0; p < 32; ++p)
+          EXPECT_EQ(d[p].次数, std::trunc(10000 / h.等效CD(p) + 1)) << r.定义(p).名称;
+      }
+}
+
+// Counts on one thread, records in turn: a count kept for one damage type or one combo cooldown
+// is not taken for another, also where the skill's own cooldown inputs are the same.
+TEST(黑暗武士, CastCountsFollowTheDamageTypeAndTheComboFromOneEvaluationToTheNext) {
+  const 职业定义& job = 职业("黑暗武士");
+  const int 破魂斩 = 位置(job, "破魂斩"), 升龙 = 位置(job, "暗影升龙击");
+  auto grid = 空排列();
+  放入(job, grid, 1, 0, "破魂斩");
+  放入(job, grid, 2, 0, "暗影升龙击");
+  auto 记录 = [&](bool combo) {
+    角色属性 r = combo ? 排列记录(job, "短剑", grid) : 基础记录(job, "短剑");
+    for (int p = 0; p < 32; ++p) r.技能栏[p].次数输入 = -1;
+    return r;
+  };
+  std::vector<角色属性> records = {记录(false), 记录(false), 记录(true), 记录(true)};
+  records[1].伤害类型 = DamageType::魔法百分比;  // 破魂斩 15 → 15.8 with a short sword
+  records[2].技能栏[升龙].CD = 30;               // 破魂斩 in the combo: (15 + 30) / 2 × 1.2
+  records[3].技能栏[升龙].CD = 50;               // (15 + 50) / 2 × 1.2, its own inputs unchanged
+  auto 新线程明细 = [](const 角色属性& r) {
+    std::vector<double> out;
+    std::thread([&] {
+      角色属性 w = r;
+      w.伤害计算(1, &out);
+    }).join();
+    return out;
+  };
+  std::vector<std::vector<double>> want;
+  for (const auto& r : records) want.push_back(新线程明细(r));
+  for (std::size_t k = 1; k < records.size(); ++k)
+    EXPECT_NE(want[k][4 * 破魂斩], want[k - 1][4 * 破魂斩]) << k;
+  for (std::size_t i = 0; i < records.size(); ++i)
+    for (std::size_t j = 0; j < records.size(); ++j)
+      for (std::size_t k : {i, j}) {
+        角色属性 w = records[k];
+        std::vector<double> got;
+        w.伤害计算(1, &got);
+        EXPECT_EQ(got, want[k]) << "record " << k << " in the pair " << i << ", " << j;
+      }
 }
 
 // Switching the damage type on the window makes 破魂斩 use index 2 in the very next calculation.
