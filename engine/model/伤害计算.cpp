@@ -435,7 +435,12 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
   const double 无宠系数 = 1 + 兔 + 0.0 + 药;
   double 总 = 0;
   [[maybe_unused]] 伤害行 行;
-  if constexpr (有追加) 行.兔 = 兔, 行.药 = 药, 行.年宠 = 年宠;
+  if constexpr (有追加) {
+    行.兔 = 兔, 行.药 = 药, 行.年宠 = 年宠;
+    std::fill_n(行.次数.begin(), r.技能数, 0.0);
+    std::fill_n(行.单次.begin(), r.技能数, 0.0);
+    std::fill_n(行.追加.begin(), r.技能数, 0.0);
+  }
   摘要::逐位(伤害, [&](int p) {
     const 技能状态& s = r.技能栏[p];
     const 技能定义& d = defs[p];
@@ -580,13 +585,6 @@ double 面板独立攻击力(const 角色属性& r) {
 }
 
 }  // namespace 共享
-
-double 伤害行::系数(const 角色属性& r, int p) const {
-  const double n = 次数[p];
-  if (!(n > 0)) return 1.0;
-  const double 宠物 = std::clamp<double>(r.技能栏[p].宠物次数, 0.0, n);
-  return 1 + 兔 + (年宠 ? 0.1 * 宠物 / n : 0.0) + 药;
-}
 
 double 技能属强值(const 角色属性& r, const 职业定义::技能属强& g) {
   const 技能状态& s = r.技能栏[g.位置];

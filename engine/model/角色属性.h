@@ -5,6 +5,7 @@
 // A record is a flat value: copying it is one copy of its fields and of its first 技能数 skill
 // states (see the copy operations). Everything that never changes during an evaluation lives in
 // the job definition (职业定义) and the catalogue, reached by pointer or position.
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -234,5 +235,13 @@ void 技能属强加成(角色属性& r, bool 站街 = false);
 
 // Dungeon strength/intelligence by level of 刀魂之卡赞 (0-20).
 extern const std::array<int, 21> 刀魂之卡赞数据;
+
+// Inline: the job additions that rescale rows call it per row.
+inline double 伤害行::系数(const 角色属性& r, int p) const {
+  const double n = 次数[p];
+  if (!(n > 0)) return 1.0;
+  const double 宠物 = std::clamp<double>(r.技能栏[p].宠物次数, 0.0, n);
+  return 1 + 兔 + (年宠 ? 0.1 * 宠物 / n : 0.0) + 药;
+}
 
 }  // namespace ostwyn
