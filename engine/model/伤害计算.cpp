@@ -435,12 +435,7 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
   const double 无宠系数 = 1 + 兔 + 0.0 + 药;
   double 总 = 0;
   [[maybe_unused]] 伤害行 行;
-  if constexpr (有追加) {
-    行.兔 = 兔, 行.药 = 药, 行.年宠 = 年宠;
-    std::fill_n(行.次数.begin(), r.技能数, 0.0);
-    std::fill_n(行.单次.begin(), r.技能数, 0.0);
-    std::fill_n(行.追加.begin(), r.技能数, 0.0);
-  }
+  if constexpr (有追加) 行.兔 = 兔, 行.药 = 药, 行.年宠 = 年宠;
   摘要::逐位(伤害, [&](int p) {
     const 技能状态& s = r.技能栏[p];
     const 技能定义& d = defs[p];

@@ -37,8 +37,7 @@ struct 定义错误 : std::runtime_error {
 // as 单次 × 次数 × 系数(p) + 追加. 百分比 keeps the percentage per cast each 单次 was made of
 // (only where 次数 is not 0), so that an addition can rescale a row without computing it again.
 struct 伤害行 {
-  // 次数, 单次 and 追加 start at 0 for the record's 技能数 rows (the rest are never read).
-  std::array<double, 最大技能数> 次数, 单次, 追加;
+  std::array<double, 最大技能数> 次数{}, 单次{}, 追加{};
   std::array<double, 最大技能数> 百分比;
   double 兔 = 0, 药 = 0;
   bool 年宠 = false;
