@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "jobs/共用/圣职者.h"
-#include "jobs/共用/被动连乘.h"
 #include "jobs/机制.h"
 #include "model/装备函数.h"
 
@@ -235,7 +234,7 @@ struct 位置表 {
 }  // namespace
 
 void 被动倍率计算(角色属性& r) {
-  连乘被动倍率计算(r);
+  共享::计划被动倍率计算(r);
   thread_local std::uint64_t 已查 = 0;
   thread_local 位置表 w;
   if (const std::uint64_t id = r.job->标识.值(); id != 已查 || id == 0) w = 查位置(r), 已查 = id;

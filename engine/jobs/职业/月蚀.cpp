@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "jobs/共用/被动连乘.h"
 #include "jobs/机制.h"
 #include "jobs/职业基础.h"
+#include "model/角色属性.h"
 
 namespace ostwyn::jobs {
 namespace {
@@ -250,7 +250,7 @@ void 月蚀伤害追加(角色属性& r, 伤害行& 行) {
   job.窗口输入列表[0].应用 = [](角色属性& r, double index) {
     r.职业字段[秒伤比率字段] = 0.8 + 0.05 * index;
   };
-  job.操作.被动倍率计算 = &连乘被动倍率计算;
+  job.操作.被动倍率计算 = &共享::计划被动倍率计算;
   job.操作.伤害指数计算 = &月蚀伤害指数计算;
   job.操作.伤害追加 = &月蚀伤害追加;
   job.默认.TP技能 = {"召唤：光精灵桑德尔", "召唤：野狼群", "精灵献祭",       "召唤：冰晶精灵",

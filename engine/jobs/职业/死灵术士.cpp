@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/rounding.h"
-#include "jobs/共用/被动连乘.h"
 #include "jobs/机制.h"
 #include "jobs/职业基础.h"
 #include "model/角色属性.h"
@@ -201,7 +200,7 @@ struct 召唤位置 {
 // Sub-skills follow their summon: 维克多's strike its level, 杰克's blast and 莉迪亚's four
 // attacks level and TP.
 void 死灵术士被动倍率计算(角色属性& r) {
-  连乘被动倍率计算(r);
+  共享::计划被动倍率计算(r);
   thread_local std::uint64_t 已查 = 0;
   thread_local 召唤位置 w;
   if (const std::uint64_t id = r.job->标识.值(); id != 已查 || id == 0)

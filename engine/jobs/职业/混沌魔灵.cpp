@@ -1,7 +1,7 @@
 // 混沌魔灵: a knight of chaos who fights beside summoned fiends, on intelligence and independent
 // attack. Its skills' percentages are rounded to two decimals instead of truncated.
-#include "jobs/共用/被动连乘.h"
 #include "jobs/职业基础.h"
+#include "model/角色属性.h"
 
 namespace ostwyn::jobs {
 namespace {
@@ -119,7 +119,7 @@ std::vector<技能定义> 技能表() {
                    .基础力量 = 798.0,
                    .基础智力 = 958.0,
                    .远古记忆 = true});
-  job.操作.被动倍率计算 = &连乘被动倍率计算;
+  job.操作.被动倍率计算 = &共享::计划被动倍率计算;
   job.默认.TP技能 = {"深渊凝视",       "魔灵：堕落骑士", "魔灵：深渊巨像", "灵魂汲取",
                      "魔灵：混沌之主", "魔灵：炼狱之眼", "魔灵：灭世魔龙"};
   job.默认.护石1 = "魔灵：混沌之主";

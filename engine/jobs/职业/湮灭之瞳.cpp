@@ -2,9 +2,9 @@
 // 元素炮 (元素之力蓄力数量, filled from the skill's fourth target list): each charge fires one
 // more shot. 元素环绕 and 元素融合 raise all four elements in the dungeon.
 #include "common/rounding.h"
-#include "jobs/共用/被动连乘.h"
 #include "jobs/机制.h"
 #include "jobs/职业基础.h"
+#include "model/角色属性.h"
 
 namespace ostwyn::jobs {
 namespace {
@@ -225,7 +225,7 @@ void 湮灭之瞳伤害追加(角色属性& r, 伤害行& 行) {
   // Buff and passive, in the dungeon only.
   job.技能属强列表 = {{.技能 = "元素环绕", .元素 = 4, .a = 10, .b = 4, .站街 = false},
                       {.技能 = "元素融合", .元素 = 4, .a = 20, .b = 1.5, .站街 = false}};
-  job.操作.被动倍率计算 = &连乘被动倍率计算;
+  job.操作.被动倍率计算 = &共享::计划被动倍率计算;
   job.操作.伤害追加 = &湮灭之瞳伤害追加;
   job.默认.TP技能 = {"元素炮",   "冰霜新星", "暗影冲击", "元素爆破",
                      "天雷降临", "熔岩爆破", "湮灭黑洞"};

@@ -1,8 +1,7 @@
-// The per-skill passive step (jobs/共用/被动连乘.h) against the shared one it stands for: every
+// The passive step by the job's plan (共享::计划被动倍率计算), as the jobs whose hooks read no
+// passive multiplier ask for it, against the list-by-list step it stands for: every
 // passive multiplier bit for bit, for the jobs that use it, over levels, starting multipliers and
 // awakening links the golden outfits do not vary.
-#include "jobs/共用/被动连乘.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "jobs/职业基础.h"
 #include "jobs/职业库.h"
 #include "model/职业.h"
+#include "model/被动计划.h"
 #include "model/角色属性.h"
 
 namespace ostwyn {
@@ -45,8 +45,8 @@ const 职业定义& 职业(const std::string& name) {
 // Both steps on copies of r; every passive multiplier and the dungeon stats must agree exactly.
 void 比较(const 角色属性& r, const std::string& what) {
   角色属性 a = r, b = r;
-  jobs::连乘被动倍率计算(a);
-  共享::被动倍率计算(b);
+  共享::计划被动倍率计算(a);
+  共享::逐表被动倍率计算(b);
   EXPECT_EQ(a.进图智力, b.进图智力) << what;
   EXPECT_EQ(a.进图力量, b.进图力量) << what;
   for (int p = 0; p < r.技能数; ++p)
@@ -56,7 +56,7 @@ void 比较(const 角色属性& r, const std::string& what) {
         << b.技能栏[p].被动倍率;
 }
 
-TEST(被动连乘, MatchesTheSharedStepOverLevelsAndStartingMultipliers) {
+TEST(计划被动, MatchesTheSharedStepOverLevelsAndStartingMultipliers) {
   const std::vector<std::vector<double>> 起值 = {
       {}, {1.0, 1.0, 1.25}, {1.1, -0.0, 0.0, 1.1, 1.1, 0.97}, {1.0 / 3, 1.0 / 3, 0.1 + 0.2}};
   for (const char* name : 职业名) {
@@ -69,7 +69,7 @@ TEST(被动连乘, MatchesTheSharedStepOverLevelsAndStartingMultipliers) {
   }
 }
 
-TEST(被动连乘, AwakeningLinksMatchTheSharedStep) {
+TEST(计划被动, AwakeningLinksMatchTheSharedStep) {
   for (const char* name : 职业名) {
     const 职业定义& job = 职业(name);
     for (int link : {-1, -2, job.一觉序号, job.二觉序号, 0, job.三觉序号}) {
@@ -82,7 +82,7 @@ TEST(被动连乘, AwakeningLinksMatchTheSharedStep) {
 
 // A link that is not the last step of the linked skill's chain: the awakening placed among the
 // skills, and a list of the awakening's own after its link.
-TEST(被动连乘, ALinkAmidTheStepsKeepsItsPlaceInTheChain) {
+TEST(计划被动, ALinkAmidTheStepsKeepsItsPlaceInTheChain) {
   职业定义 job = 职业("混沌魔灵");
   const int 中 = job.查找("混沌漩涡");
   ASSERT_GE(中, 0);
@@ -108,9 +108,9 @@ TEST(被动连乘, ALinkAmidTheStepsKeepsItsPlaceInTheChain) {
     }
 }
 
-// Links the per-skill step does not settle (on a skill other than the awakening) take the shared
+// Links the plan does not settle (on a skill other than the awakening) take the shared
 // step: the same figures.
-TEST(被动连乘, LinksElsewhereTakeTheSharedStep) {
+TEST(计划被动, LinksElsewhereTakeTheSharedStep) {
   for (const char* name : 职业名) {
     const 职业定义& job = 职业(name);
     角色属性 r = 记录(job, -1, false, {});
