@@ -7,7 +7,7 @@
 # ROUNDS (default 3) timed runs of each build, pinned to processor CPU (default 1); 0 skips the
 # timing. JOB_REGEX (default every job) narrows the jobs, 极诣剑影 always included.
 set -euo pipefail
-old=$1 new=$2 rounds=${3:-3} cpu=${4:-1} pick=${5:-.}
+old=$1 new=$2 rounds=${3:-3} cpu=${4:-1} pick=${5:-.*}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 jobs=$("$new" --benchmark_list_tests 2>/dev/null | sed -n 's|^BM_job/||p' | grep -E "^(极诣剑影|${pick})$" || true)
