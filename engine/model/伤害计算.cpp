@@ -59,15 +59,6 @@ struct 伤害目标 {
   }
 };
 
-// Hook k's factor for skill p: from the level table where the hook depends on the level alone
-// (the same number the call returns), otherwise the call.
-inline double 因子(const 角色属性& r, const 技能定义& d, int p, const std::vector<double>& 表,
-                   倍率钩子 hook) {
-  const 技能状态& s = r.技能栏[p];
-  if (static_cast<std::size_t>(s.等级) < 表.size()) return 表[static_cast<std::size_t>(s.等级)];
-  return hook(r, d, s, r.武器类型);
-}
-
 // Multiplies field F of every target of list `t` by the hook's factor. 每目标 evaluates the
 // hook once per target (cooldown links); otherwise it is evaluated once for the whole list,
 // which gives the same products for a hook that does not read the multipliers it feeds.
@@ -76,7 +67,7 @@ void 作用于目标(角色属性& r, const 伤害目标& all, int p, const 目�
                 const std::vector<double>& 表, bool 每目标) {
   const 技能定义& d = r.定义(p);
   if (!hook) 定义失败(r, p, "缺少目标列表所需的倍率函数");
-  auto factor = [&] { return 因子(r, d, p, 表, hook); };
+  auto factor = [&] { return 摘要::等级因子(r, d, r.技能栏[p], 表, hook); };
   if (t.单个 >= 0) {
     if (t.单个 >= r.技能数) 定义失败(r, p, "的关联技能位置超出技能栏");
     r.技能栏[t.单个].*F *= factor();
@@ -143,7 +134,7 @@ void 计划被动倍率计算(角色属性& r) {
   逐表被动倍率计算(r);
 }
 
-void 逐表被动倍率计算(角色属性& r) {
+void 职业技能进图属性(角色属性& r) {
   if (r.远古记忆 > 0) r.进图智力 += r.远古记忆 * 15;
   if (r.刀魂之卡赞 > 0) {
     if (r.刀魂之卡赞 >= static_cast<int>(刀魂之卡赞数据.size()))
@@ -151,6 +142,10 @@ void 逐表被动倍率计算(角色属性& r) {
     r.进图力量 += 刀魂之卡赞数据[r.刀魂之卡赞];
     r.进图智力 += 刀魂之卡赞数据[r.刀魂之卡赞];
   }
+}
+
+void 逐表被动倍率计算(角色属性& r) {
+  职业技能进图属性(r);
   const 摘要::视图 v(r);
   std::uint64_t m = v.加成位();
   for (int p = 0; p < r.技能数; ++p)

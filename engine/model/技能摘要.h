@@ -44,6 +44,20 @@ inline double 等效百分比值(const 技能定义& d, const 技能状态& s) {
 }
 inline double 等效CD值(const 技能状态& s) { return round_decimals(s.CD / s.恢复, 1); }
 
+// A hook's factor at the skill's level: from its level table where the hook depends on the level
+// alone (the same number the call returns), otherwise the call.
+inline double 等级因子(const 角色属性& r, const 技能定义& d, const 技能状态& s,
+                       const std::vector<double>& 表, 倍率钩子 hook) {
+  if (static_cast<std::size_t>(s.等级) < 表.size()) return 表[static_cast<std::size_t>(s.等级)];
+  return hook(r, d, s, r.武器类型);
+}
+// Passive hook k of skill p (关联技能[k]'s factor) at its level.
+inline double 加成因子(const 角色属性& r, int p, int k) {
+  const 技能定义& d = r.定义(p);
+  const auto i = static_cast<std::size_t>(k);
+  return 等级因子(r, d, r.技能栏[p], d.加成等级值[i], d.加成倍率[i]);
+}
+
 // Calls f(p) for every bit p of m, in ascending order (the order of the position loops).
 template <class F>
 inline void 逐位(std::uint64_t m, F&& f) {

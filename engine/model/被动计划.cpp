@@ -2,8 +2,6 @@
 
 #include <bit>
 #include <map>
-#include <stdexcept>
-#include <string>
 
 #include "model/技能摘要.h"
 #include "model/角色属性.h"
@@ -17,14 +15,6 @@ bool 可解析(const 目标列表& t, int n) {
   for (auto q : t.位置)
     if (q < 0 || q >= n) return false;
   return true;
-}
-
-double 因子(const 角色属性& r, int p, int k) {
-  const 技能定义& d = r.定义(p);
-  const 技能状态& s = r.技能栏[p];
-  const std::vector<double>& 表 = d.加成等级值[k];
-  if (static_cast<std::size_t>(s.等级) < 表.size()) return 表[static_cast<std::size_t>(s.等级)];
-  return d.加成倍率[k](r, d, s, r.武器类型);
 }
 
 }  // namespace
@@ -98,18 +88,12 @@ bool 按计划被动倍率计算(角色属性& r, const 被动计划& c) {
     }
   }
 
-  if (r.远古记忆 > 0) r.进图智力 += r.远古记忆 * 15;
-  if (r.刀魂之卡赞 > 0) {
-    if (r.刀魂之卡赞 >= static_cast<int>(刀魂之卡赞数据.size()))
-      throw std::out_of_range("刀魂之卡赞数据: level " + std::to_string(r.刀魂之卡赞));
-    r.进图力量 += 刀魂之卡赞数据[r.刀魂之卡赞];
-    r.进图智力 += 刀魂之卡赞数据[r.刀魂之卡赞];
-  }
+  共享::职业技能进图属性(r);
 
   std::array<double, 最大技能数 * 目标列表数> f;
   const int m = static_cast<int>(c.步表.size());
-  for (int i = 0; i < m; ++i) f[i] = 因子(r, c.步表[i].p, c.步表[i].k);
-  const double 链因子 = 链目标 >= 0 ? 因子(r, c.三觉, 0) : 1.0;
+  for (int i = 0; i < m; ++i) f[i] = 摘要::加成因子(r, c.步表[i].p, c.步表[i].k);
+  const double 链因子 = 链目标 >= 0 ? 摘要::加成因子(r, c.三觉, 0) : 1.0;
 
   // A skill that starts with the bits of the group's previous start gets the same products.
   for (const 被动计划::组& g : c.组表) {

@@ -200,6 +200,9 @@ namespace 共享 {
 void 被动倍率计算(角色属性& r);
 void 逐表被动倍率计算(角色属性& r);
 void 计划被动倍率计算(角色属性& r);
+// The dungeon strength and intelligence of 远古记忆 and 刀魂之卡赞, which every form of the passive
+// step adds first.
+void 职业技能进图属性(角色属性& r);
 void 伤害指数计算(角色属性& r);
 // The steps of the damage index that job variants reuse: the percentage element bonus applied
 // to the four elements and the element the attack uses (攻击属性), its factor, and the product

@@ -612,13 +612,7 @@ bool 按计划被动倍率(角色属性& r) {
   for (int p = 0; p < 前; ++p) links &= r.技能栏[p].关联覆盖;
   for (int p = 三觉 < 0 ? 0 : 三觉 + 1; p < r.技能数; ++p) links &= r.技能栏[p].关联覆盖;
   if (links >= 0) return false;
-  if (r.远古记忆 > 0) r.进图智力 += r.远古记忆 * 15;
-  if (r.刀魂之卡赞 > 0) {
-    if (r.刀魂之卡赞 >= static_cast<int>(刀魂之卡赞数据.size()))
-      throw std::out_of_range("刀魂之卡赞数据: level " + std::to_string(r.刀魂之卡赞));
-    r.进图力量 += 刀魂之卡赞数据[r.刀魂之卡赞];
-    r.进图智力 += 刀魂之卡赞数据[r.刀魂之卡赞];
-  }
+  共享::职业技能进图属性(r);
   // Each list's factor, taken once; a list the shared step skips (link -2, or the neutral
   // awakening link) multiplies by 1.0, which leaves every multiplier bit for bit.
   std::array<double, 最大技能数 * 目标列表数> f;
@@ -630,12 +624,7 @@ bool 按计划被动倍率(角色属性& r) {
       f[static_cast<std::size_t>(i)] = 1.0;
       continue;
     }
-    const 技能定义& d = r.定义(p);
-    const std::vector<double>& 表 = d.加成等级值[static_cast<std::size_t>(k)];
-    f[static_cast<std::size_t>(i)] =
-        static_cast<std::size_t>(s.等级) < 表.size()
-            ? 表[static_cast<std::size_t>(s.等级)]
-            : d.加成倍率[static_cast<std::size_t>(k)](r, d, s, r.武器类型);
+    f[static_cast<std::size_t>(i)] = 摘要::加成因子(r, p, k);
   }
   for (const 加成计划::组& g : plan.组们[W]) {
     std::uint64_t 起 = 0;
@@ -657,13 +646,7 @@ bool 按计划被动倍率(角色属性& r) {
 }
 
 // 倍率值 of a skill whose first hook is tabulated by level (the same number the call returns).
-double 表倍率值(const 角色属性& r, int p) {
-  const 技能定义& d = r.定义(p);
-  const 技能状态& s = r.技能栏[p];
-  const std::vector<double>& t = d.加成等级值[0];
-  if (static_cast<std::size_t>(s.等级) < t.size()) return t[static_cast<std::size_t>(s.等级)];
-  return d.加成倍率[0](r, d, s, r.武器类型);
-}
+double 表倍率值(const 角色属性& r, int p) { return 摘要::加成因子(r, p, 0); }
 
 void 极诣剑魂被动倍率计算(角色属性& r) {
   const int w = 武器码之(r.武器类型);
