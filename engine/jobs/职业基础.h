@@ -5,19 +5,21 @@
 //
 // The build lists every file of that folder, so adding a job is adding its file; the builder's
 // name is derived from the file name, which is the job identifier.
-#define 职业模块(名)                    \
-  namespace ostwyn::jobs {              \
-  ::ostwyn::职业定义 建立_##名();        \
-  }                                     \
+#define 职业模块(名)              \
+  namespace ostwyn::jobs {        \
+  ::ostwyn::职业定义 建立_##名(); \
+  }                               \
   auto ::ostwyn::jobs::建立_##名()->::ostwyn::职业定义
 
 // Building blocks of the job files, so that a job reads like its skill table: a chaining skill
 // builder, linear passives, cooldown passives, the third-awakening passive and job-level active
 // bases whose effective cooldown carries a weapon factor.
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -54,7 +56,8 @@ class 技能构造 {
   // not truncated, with one table (数据, hits in 攻击次数) or two (数据1/数据2, hits in
   // 攻击次数/攻击次数2). Each table holds 等级上限 + 1 entries, entry 0 being 0.
   技能构造& 数据(std::vector<double> 表, double 攻击次数 = 1.0);
-  技能构造& 数据(std::vector<double> 表1, double 攻击次数1, std::vector<double> 表2, double 攻击次数2);
+  技能构造& 数据(std::vector<double> 表1, double 攻击次数1, std::vector<double> 表2,
+                 double 攻击次数2);
   技能构造& 冷却(double CD) {
     d_.初值.CD = CD;
     return *this;
@@ -212,5 +215,18 @@ struct 基础值 {
   bool 远古记忆 = false, 刀魂之卡赞 = false;
 };
 void 设定基础值(职业定义& job, const 基础值& v);
+
+// What `导出` derives from a record's job definitions (positions, position sets), kept per thread
+// and derived again only for another finalised definition; a definition without an identity (a
+// copy not yet finalised, which may have been changed) is derived every time.
+template <auto 导出, class 记录>  // 记录: 角色属性, deduced so that it is complete where used
+const auto& 按定义缓存(const 记录& r) {
+  using 值 = std::decay_t<decltype(导出(r))>;
+  thread_local std::uint64_t id = 0;
+  thread_local 值 v{};
+  const std::uint64_t k = r.job->标识.值();
+  if (k == 0 || k != id) v = 导出(r), id = k;
+  return v;
+}
 
 }  // namespace ostwyn::jobs

@@ -235,9 +235,7 @@ struct 位置表 {
 
 void 被动倍率计算(角色属性& r) {
   共享::计划被动倍率计算(r);
-  thread_local std::uint64_t 已查 = 0;
-  thread_local 位置表 w;
-  if (const std::uint64_t id = r.job->标识.值(); id != 已查 || id == 0) w = 查位置(r), 已查 = id;
+  const 位置表& w = 按定义缓存<&查位置>(r);
   auto& 栏 = r.技能栏;
   if (栏[w.潜龙].等级 > 0) {
     const int L = 栏[w.潜龙].等级;

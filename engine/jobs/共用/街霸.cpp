@@ -56,19 +56,7 @@ const 技能引用& 心诀引用() {
   return t;
 }
 
-// Per thread, for the definition last seen; a definition without an identity (a copy not yet
-// finalised) is resolved every time.
-const 位置表& 位置之表(const 角色属性& r) {
-  thread_local const 职业定义* job = nullptr;
-  thread_local std::uint64_t id = 0;
-  thread_local 位置表 t{};
-  const std::uint64_t k = r.job->标识.值();
-  if (k == 0 || k != id || r.job != job) {
-    t = 建立位置表(r);
-    id = k, job = r.job;
-  }
-  return t;
-}
+const 位置表& 位置之表(const 角色属性& r) { return 按定义缓存<&建立位置表>(r); }
 
 // Hook 1 of skill p, from its level table where it has one (the number the call gives).
 double 加成值之(const 角色属性& r, int p, const 技能引用& q) {

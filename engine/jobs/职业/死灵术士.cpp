@@ -201,10 +201,7 @@ struct 召唤位置 {
 // attacks level and TP.
 void 死灵术士被动倍率计算(角色属性& r) {
   共享::计划被动倍率计算(r);
-  thread_local std::uint64_t 已查 = 0;
-  thread_local 召唤位置 w;
-  if (const std::uint64_t id = r.job->标识.值(); id != 已查 || id == 0)
-    w = 查召唤位置(r), 已查 = id;
+  const 召唤位置& w = 按定义缓存<&查召唤位置>(r);
   auto& 栏 = r.技能栏;
   栏[w.斩击].等级 = 栏[w.维克多].等级;
   栏[w.爆炸].等级 = 栏[w.杰克].等级;

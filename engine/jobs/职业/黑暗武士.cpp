@@ -63,20 +63,16 @@ bool 魔法型(const 角色属性& r, const 技能定义& d) {
 struct 类型位组 {
   std::uint64_t 魔法 = 0, 随伤害 = 0;
 };
-const 类型位组& 类型位(const 角色属性& r) {
-  thread_local std::uint64_t id = 0;
-  thread_local 类型位组 t;
-  const std::uint64_t j = r.job->标识.值();
-  if (j != 0 && j == id) return t;
-  t = {};
+类型位组 建立类型位(const 角色属性& r) {
+  类型位组 t;
   for (int p = 0; p < r.技能数 && p < 64; ++p) {
     const int k = static_cast<int>(r.定义(p).参数[6]);
     if (k == 类型_魔法) t.魔法 |= std::uint64_t{1} << p;
     if (k == 类型_随伤害) t.随伤害 |= std::uint64_t{1} << p;
   }
-  id = j;
   return t;
 }
+const 类型位组& 类型位(const 角色属性& r) { return 按定义缓存<&建立类型位>(r); }
 // The skills 魔法型 holds true for.
 std::uint64_t 魔法位(const 角色属性& r) {
   const 类型位组& t = 类型位(r);
