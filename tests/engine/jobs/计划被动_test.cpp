@@ -1,7 +1,7 @@
-// The passive step by the job's plan (共享::计划被动倍率计算), as the jobs whose hooks read no
-// passive multiplier ask for it, against the list-by-list step it stands for: every
-// passive multiplier bit for bit, for the jobs that use it, over levels, starting multipliers and
-// awakening links the golden outfits do not vary.
+// The passive step by the job's plan against the list-by-list step it stands for: every passive
+// multiplier bit for bit, for the jobs that ask for it (共享::计划被动倍率计算: hooks that read no
+// passive multiplier) and for every job the shared step takes it for on its own, over levels,
+// starting multipliers and awakening links the golden outfits do not vary.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,9 +43,15 @@ const 职业定义& 职业(const std::string& name) {
 }
 
 // Both steps on copies of r; every passive multiplier and the dungeon stats must agree exactly.
-void 比较(const 角色属性& r, const std::string& what) {
+// 须按计划: the plan itself must take the record (no fallback to the list-by-list step).
+void 比较(const 角色属性& r, const std::string& what, bool 须按计划 = false) {
   角色属性 a = r, b = r;
-  共享::计划被动倍率计算(a);
+  if (须按计划) {
+    ASSERT_TRUE(r.job->被动步骤计划) << what;
+    ASSERT_TRUE(按计划被动倍率计算(a, *r.job->被动步骤计划)) << what;
+  } else {
+    共享::计划被动倍率计算(a);
+  }
   共享::逐表被动倍率计算(b);
   EXPECT_EQ(a.进图智力, b.进图智力) << what;
   EXPECT_EQ(a.进图力量, b.进图力量) << what;
@@ -118,6 +124,63 @@ TEST(计划被动, LinksElsewhereTakeTheSharedStep) {
     r.技能栏[job.三觉序号].关联覆盖 = static_cast<std::int16_t>(job.二觉序号);
     比较(r, name);
   }
+}
+
+// Every job whose plan the shared step takes on its own (every hook a level hook), over levels
+// within and past the caps, starting multipliers and the awakening linked to each damaging skill.
+TEST(计划被动, GivesTheListByListMultipliersForEveryJobThatTakesItOnItsOwn) {
+  const std::vector<std::vector<double>> 起值 = {
+      {}, {1.0, 1.25, 1.0, 0.8}, {-0.0, 1.0, 2.0}, {1.1, 1.1, 1.3, 1.3, 1.3}};
+  for (const std::string& name : 已定义职业()) {
+    const 职业定义& job = 职业(name);
+    if (!job.被动步骤计划 || !job.被动步骤计划->全为等级钩子) continue;
+    for (int 等级 : {-1, 0, 1, 7, 20, 60, 120})
+      for (bool 越限 : {false, true})
+        for (std::size_t i = 0; i < 起值.size(); ++i) {
+          if (等级 < 0 && 越限) continue;
+          const std::string what = name + " 等级 " + std::to_string(等级) + (越限 ? " 越限" : "") +
+                                   " 起值 " + std::to_string(i);
+          角色属性 r = 记录(job, 等级, 越限, 起值[i]);
+          r.刀魂之卡赞 = 2;
+          比较(r, what, true);
+          if (job.三觉序号 > 0 && i == 1) {
+            for (int q = 0; q < r.技能数; ++q) {
+              if (!r.定义(q).是否有伤害) continue;
+              角色属性 linked = r;
+              linked.技能栏[job.三觉序号].关联覆盖 = static_cast<std::int16_t>(q);
+              比较(linked, what + " 关联 " + r.定义(q).名称, true);
+            }
+          }
+        }
+  }
+  // The reference job's passives are level hooks: the plan is what it runs.
+  const 职业定义& job = 职业("极诣剑影");
+  ASSERT_TRUE(job.被动步骤计划);
+  EXPECT_TRUE(job.被动步骤计划->全为等级钩子);
+}
+
+TEST(计划被动, LeavesRecordsOutsideItToTheListByListStep) {
+  const 职业定义& job = 职业("极诣剑影");
+  ASSERT_TRUE(job.被动步骤计划);
+  角色属性 r = 记录(job, -1, false, {});
+  r.刀魂之卡赞 = 2;
+  // A link on a skill other than the awakening.
+  角色属性 other = r;
+  other.技能栏[job.三觉序号 == 0 ? 1 : 0].关联覆盖 = 2;
+  角色属性 before = other;
+  EXPECT_FALSE(按计划被动倍率计算(other, *job.被动步骤计划));
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(other.进图智力),
+            std::bit_cast<std::uint64_t>(before.进图智力));
+  // A record of a job copy that was not finalised takes the list-by-list step through the
+  // shared entry, which still gives the same multipliers.
+  职业定义 copy = job;
+  角色属性 a = r, b = r;
+  a.job = &copy;
+  共享::被动倍率计算(a);
+  共享::逐表被动倍率计算(b);
+  for (int p = 0; p < r.技能数; ++p)
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.技能栏[p].被动倍率),
+              std::bit_cast<std::uint64_t>(b.技能栏[p].被动倍率));
 }
 
 }  // namespace
