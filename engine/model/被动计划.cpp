@@ -96,23 +96,7 @@ bool 按计划被动倍率计算(角色属性& r, const 被动计划& c) {
   const double 链因子 = 链目标 >= 0 ? 摘要::加成因子(r, c.三觉, 0) : 1.0;
 
   // A skill that starts with the bits of the group's previous start gets the same products.
-  for (const 被动计划::组& g : c.组表) {
-    std::uint64_t 起 = 0;
-    double 终 = 0;
-    bool 有 = false;
-    for (int q : g.技能) {
-      if (q == 链目标) continue;
-      double& x = r.技能栏[q].被动倍率;
-      const std::uint64_t b = std::bit_cast<std::uint64_t>(x);
-      if (有 && b == 起) {
-        x = 终;
-        continue;
-      }
-      起 = b;
-      for (int i : g.步序) x *= f[i];
-      终 = x, 有 = true;
-    }
-  }
+  for (const 被动计划::组& g : c.组表) 组连乘(r, g.技能, g.步序, f.data(), 链目标);
   if (链目标 >= 0) {
     double& x = r.技能栏[链目标].被动倍率;
     const int gi = c.组号[链目标];

@@ -7,16 +7,15 @@
 // the same numbers as the step's own order gives wherever no hook reads a passive multiplier,
 // which holds for hooks registered as functions of the level (登记等级钩子).
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "model/技能.h"
+#include "model/角色属性.h"
 
 namespace ostwyn {
-
-struct 职业定义;
-struct 角色属性;
 
 struct 被动计划 {
   int 技能数 = 0;
@@ -45,5 +44,27 @@ std::shared_ptr<const 被动计划> 建立被动计划(const 职业定义& job);
 // The step by the plan; false, the record untouched, where the record is outside it (a link on
 // a skill other than the awakening, a summary that is not the job's).
 bool 按计划被动倍率计算(角色属性& r, const 被动计划& c);
+
+// One group's chain: each skill of `技能` but `跳过` has its passive multiplier times f[i] for the
+// steps i of `步序`, in that order; a skill that starts with the bits of the previous start takes
+// the same product.
+inline void 组连乘(角色属性& r, const std::vector<int>& 技能, const std::vector<int>& 步序,
+                   const double* f, int 跳过 = -1) {
+  std::uint64_t 起 = 0;
+  double 终 = 0;
+  bool 有 = false;
+  for (int q : 技能) {
+    if (q == 跳过) continue;
+    double& x = r.技能栏[q].被动倍率;
+    const std::uint64_t b = std::bit_cast<std::uint64_t>(x);
+    if (有 && b == 起) {
+      x = 终;
+      continue;
+    }
+    起 = b;
+    for (int i : 步序) x *= f[i];
+    终 = x, 有 = true;
+  }
+}
 
 }  // namespace ostwyn
