@@ -391,20 +391,23 @@ std::vector<装备基础值> 装备基础值表(const 角色属性& r) {
 
 namespace 共享 {
 
-void 装备属性计算(角色属性& r) {
-  r.装备基础();
+void 部位效果(角色属性& r, int first, int last) {
   const 装备目录& cat = *r.装备库;
   // One call site per slot and per early set position: consecutive outfits of a search mostly
   // share the item of a slot, so each site keeps calling the same effect and the processor
   // predicts it, where one shared site would jump somewhere else on every call.
   auto item = [&]<int I>() {
-    if (r.装备栏[I] < 0) return;
+    if (I < first || I >= last || r.装备栏[I] < 0) return;
     const 装备& e = cat[r.装备栏[I]];
     if (e.城镇属性) e.城镇属性(r, e);
     if (e.进图属性) e.进图属性(r, e);
   };
   [&]<int... I>(std::integer_sequence<int, I...>) { (item.template operator()<I>(), ...); }
   (std::make_integer_sequence<int, 部位数>{});
+}
+
+void 套装效果计算(角色属性& r) {
+  const 装备目录& cat = *r.装备库;
   auto set = [&](int k) {
     const 套装效果& s = cat.套装列表[r.套装栏[k]];
     if (s.城镇属性) s.城镇属性(r, s);
@@ -415,6 +418,12 @@ void 装备属性计算(角色属性& r) {
   [&]<int... K>(std::integer_sequence<int, K...>) { ((K < n ? set(K) : void()), ...); }
   (std::make_integer_sequence<int, 展开>{});
   for (int k = 展开; k < n; ++k) set(k);
+}
+
+void 装备属性计算(角色属性& r) {
+  r.装备基础();
+  部位效果(r, 0, 部位数);
+  套装效果计算(r);
 }
 
 void 技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, double lv) {
