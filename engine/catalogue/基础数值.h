@@ -5,6 +5,7 @@
 // level-95 pieces a little less.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace ostwyn::基础数值 {
 
@@ -12,6 +13,8 @@ using 甲 = std::array<int, 5>;  // 布甲 皮甲 轻甲 重甲 板甲
 
 inline constexpr int 上衣 = 0, 头肩 = 1, 下装 = 2, 腰带 = 3, 鞋 = 4, 手镯 = 5, 项链 = 6, 戒指 = 7,
                      耳环 = 8, 辅助装备 = 9, 魔法石 = 10, 武器 = 11;
+// The slot bits of 装备::读取部位.
+constexpr std::uint16_t 部位位(int slot) { return static_cast<std::uint16_t>(1u << slot); }
 
 // Level-100 epic armour.
 inline constexpr 甲 上衣力量{58, 69, 75, 80, 86}, 上衣智力{86, 80, 75, 69, 58};

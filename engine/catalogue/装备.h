@@ -3,6 +3,7 @@
 // three effect hooks, and the indexes built from them. Read-only after it is built; positions are
 // persistent (settings files and icon names use them).
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,6 +42,12 @@ struct 装备 {
   装备效果 城镇属性 = nullptr;
   装备效果 进图属性 = nullptr;
   装备效果 其它属性 = nullptr;
+  // What the town and dungeon effects look at besides the item itself and the record's inputs:
+  // the items of other slots (bit 1 << slot, 装备检查) and the worn set bonuses (套装检查). A
+  // search keeps the state after an outfit's first slots' effects and reuses it while only later
+  // slots change; an item reading what those later slots decide turns that reuse off.
+  std::uint16_t 读取部位 = 0;
+  bool 读取套装 = false;
 
   // Filled by the catalogue at load.
   int 位置 = -1;       // position in 装备列表
