@@ -3,6 +3,7 @@
 // help with the others' blocks.
 #include "search/calc_core.h"
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 #include <mutex>
@@ -42,24 +43,86 @@ bool 已请求取消(const CalcData& d) {
 
 namespace {
 
+// The five sums 装备基础 writes: the only record fields it sets.
+constexpr double 角色属性::* 基础和[] = {&角色属性::力量, &角色属性::智力, &角色属性::物理攻击力,
+                                        &角色属性::魔法攻击力, &角色属性::独立攻击力};
+constexpr int 基础和数 = 5;
+
+// The record after the effects of an outfit's first slots, reused for the next outfits that
+// differ from it in later slots only. The walks' innermost loops are the weapon, then (single
+// pieces) the magic stone, so two depths are kept: slots 0–9, and slots 0–10 made from it.
+//
+// Reuse is exact when nothing the later slots change is read before their own effects run: the
+// kept slots' items read neither those slots nor (at the shallower depth, whose outfits may
+// differ in sets) the worn sets (装备::读取部位, 读取套装), and each of their hooks changes each
+// of the five base sums by at most one addition of a value that does not depend on the sums
+// (the catalogue's effects; the tests hold every item to it). 装备基础 puts every slot's figures
+// amid the others' in those sums, so the kept record is made from sums of zero, which shows each
+// hook's addition as it is, and an outfit replays those additions in hook order on its own sums:
+// the same additions on the same values as the whole step.
+struct 前缀状态 {
+  struct 加项 {
+    std::int8_t 和;  // index in 基础和
+    double 值;
+  };
+  bool 有 = false;
+  bool 可用 = false;
+  装备组 键{};  // slots 0 … 深度 of the outfit it was made for
+  std::array<std::int16_t, 标签上限> 标签{};
+  std::int8_t 标签数 = 0;
+  std::array<加项, 部位数 * 2 * 基础和数> 加{};
+  int 加数 = 0;
+  角色属性 记录{};
+
+  bool 对应(const 候选& c, int 深度, bool 含套装) const {
+    if (!有) return false;
+    for (int i = 0; i <= 深度; ++i)
+      if (c.outfit[i] != 键[i]) return false;
+    if (!含套装) return true;
+    if (c.n != 标签数) return false;
+    for (int i = 0; i < c.n; ++i)
+      if (c.labels[i] != 标签[i]) return false;
+    return true;
+  }
+};
+
+constexpr int 浅层 = 9, 深层 = 10;  // the last slot each depth keeps
+
 struct 伤害工作区 final : 评估工作区 {
   角色属性 work{};
+  前缀状态 浅, 深;
 };
 
 class 伤害评估 final : public 评估器 {
  public:
-  伤害评估(角色属性 A, 应用的辟邪玉 jades) : A_(std::move(A)), jades_(std::move(jades)) {
+  伤害评估(角色属性 A, 应用的辟邪玉 jades, bool 保留前缀)
+      : A_(std::move(A)), jades_(std::move(jades)) {
     if (A_.装备库 == nullptr) A_.装备库 = &目录();
     基础值_ = 装备基础值表(A_);
     A_.基础值 = &基础值_;
+    // The kept state is the shared equipment step's first part; a job with a step of its own
+    // evaluates every outfit whole.
+    const 职业操作& op = A_.job->操作;
+    保留前缀_ = 保留前缀 && op.装备属性计算 == &共享::装备属性计算 && op.装备基础 == &共享::装备基础;
+    const auto& items = A_.装备库->装备列表;
+    读后_.resize(items.size());
+    for (std::size_t p = 0; p < items.size(); ++p) {
+      const 装备& e = items[p];
+      读后_[p] = static_cast<std::uint8_t>(((e.读取部位 >> 10) & 1 ? 读魔法石 : 0) |
+                                           ((e.读取部位 >> 11) & 1 ? 读武器 : 0) |
+                                           (e.读取套装 ? 读套装 : 0));
+    }
   }
   const 装备目录& 索引() const override { return *A_.装备库; }
   std::unique_ptr<评估工作区> 新工作区() const override { return std::make_unique<伤害工作区>(); }
   void 评估(评估工作区& w, const 候选& c, 结果行& r) const override {
-    角色属性& work = static_cast<伤害工作区&>(w).work;
-    work = A_;
-    work.穿戴装备(c.outfit, c.labels.data(), c.n);
-    work.装备属性计算();
+    auto& ws = static_cast<伤害工作区&>(w);
+    角色属性& work = ws.work;
+    if (!保留前缀_ || !接续(ws, c)) {
+      work = A_;
+      work.穿戴装备(c.outfit, c.labels.data(), c.n);
+      work.装备属性计算();
+    }
     应用辟邪玉(work, jades_);
     r.值 = work.伤害计算();
     r.装备 = work.装备栏;
@@ -69,15 +132,95 @@ class 伤害评估 final : public 评估器 {
   }
 
  private:
+  // Dresses ws.work for c from the deeper kept state (made anew, from the shallower one where it
+  // can, when c's slots 0–10 or sets differ); false when it cannot be reused.
+  bool 接续(伤害工作区& ws, const 候选& c) const {
+    前缀状态& d = ws.深;
+    if (!d.对应(c, 深层, true)) {
+      前缀状态& s = ws.浅;
+      if (!s.对应(c, 浅层, false)) 记下(s, nullptr, c, 浅层, 读后_读(c, 浅层, 读魔法石 | 读武器 | 读套装));
+      if (s.可用)
+        记下(d, &s, c, 深层, 读后_读(c, 深层, 读武器));
+      else
+        记下(d, nullptr, c, 深层, 读后_读(c, 深层, 读武器));
+    }
+    if (!d.可用) return false;
+    角色属性& work = ws.work;
+    work = d.记录;
+    work.武器类型 = A_.武器类型;  // an empty weapon slot keeps the prepared type
+    work.穿戴装备(c.outfit, c.labels.data(), c.n);
+    for (double 角色属性::*f : 基础和) work.*f = A_.*f;
+    work.装备基础();
+    for (int i = 0; i < d.加数; ++i) work.*基础和[d.加[i].和] += d.加[i].值;
+    共享::部位效果(work, 深层 + 1, 部位数);
+    共享::套装效果计算(work);
+    return true;
+  }
+
+  // Whether an item of c's slots 0 … 深度 reads any of `mask` (bits of 读后_).
+  bool 读后_读(const 候选& c, int 深度, std::uint8_t mask) const {
+    for (int i = 0; i <= 深度; ++i)
+      if (c.outfit[i] >= 0 && (读后_[static_cast<std::size_t>(c.outfit[i])] & mask) != 0) return true;
+    return false;
+  }
+
+  // Makes k the state after c's slots 0 … 深度: from `from` (the state of the slots before the
+  // last, for c) where given, else from the prepared record.
+  void 记下(前缀状态& k, const 前缀状态* from, const 候选& c, int 深度, bool 读后) const {
+    k.有 = true;
+    k.可用 = false;
+    std::copy_n(c.outfit.begin(), 深度 + 1, k.键.begin());
+    k.标签 = c.labels;
+    k.标签数 = c.n;
+    if (读后) return;
+    角色属性& P = k.记录;
+    int first = 0;
+    if (from) {
+      P = from->记录;
+      std::copy_n(from->加.begin(), from->加数, k.加.begin());
+      k.加数 = from->加数;
+      first = 深度;
+    } else {
+      P = A_;
+      k.加数 = 0;
+    }
+    P.武器类型 = A_.武器类型;
+    P.穿戴装备(c.outfit, c.labels.data(), c.n);
+    for (double 角色属性::*f : 基础和) P.*f = 0.0;
+    // The order of 共享::部位效果, one hook at a time.
+    auto hook = [&](装备效果 h, const 装备& e) {
+      if (!h) return;
+      h(P, e);
+      for (int i = 0; i < 基础和数; ++i) {
+        double& v = P.*基础和[i];
+        if (v == 0.0) continue;
+        k.加[static_cast<std::size_t>(k.加数++)] = {static_cast<std::int8_t>(i), v};
+        v = 0.0;
+      }
+    };
+    const 装备目录& cat = *A_.装备库;
+    for (int s = first; s <= 深度; ++s) {
+      if (c.outfit[s] < 0) continue;
+      const 装备& e = cat[c.outfit[s]];
+      hook(e.城镇属性, e);
+      hook(e.进图属性, e);
+    }
+    k.可用 = true;
+  }
+
   std::vector<装备基础值> 基础值_;
   角色属性 A_;
   应用的辟邪玉 jades_;
+  bool 保留前缀_ = false;
+  // By catalogue position, what the item's effects read that a kept state leaves open.
+  static constexpr std::uint8_t 读魔法石 = 1, 读武器 = 2, 读套装 = 4;
+  std::vector<std::uint8_t> 读后_;
 };
 
 }  // namespace
 
-std::shared_ptr<const 评估器> 伤害评估器(角色属性 A, 应用的辟邪玉 jades) {
-  return std::make_shared<伤害评估>(std::move(A), std::move(jades));
+std::shared_ptr<const 评估器> 伤害评估器(角色属性 A, 应用的辟邪玉 jades, bool 保留前缀) {
+  return std::make_shared<伤害评估>(std::move(A), std::move(jades), 保留前缀);
 }
 
 struct 任务组::项 {

@@ -27,13 +27,17 @@ class 评估器 {
   // sets, set groups and mythics.
   virtual const 装备目录& 索引() const = 0;
   virtual std::unique_ptr<评估工作区> 新工作区() const = 0;
-  // Evaluates the outfit `c` into `out` (value, items, set labels, wildcard marker). Each call
-  // starts from a fresh copy of the prepared record: nothing one evaluation does reaches another.
+  // Evaluates the outfit `c` into `out` (value, items, set labels, wildcard marker). The result
+  // is that of a fresh copy of the prepared record: what a workspace keeps between calls never
+  // changes a figure.
   virtual void 评估(评估工作区& w, const 候选& c, 结果行& out) const = 0;
 };
 
 // The damage side: the prepared record (after input collection; it carries its catalogue and
-// the mythic choices) and the jades applied to every outfit.
-std::shared_ptr<const 评估器> 伤害评估器(角色属性 A, 应用的辟邪玉 jades);
+// the mythic choices) and the jades applied to every outfit. A workspace keeps the record after
+// the effects of an outfit's slots 0–10 and reuses it for the next outfits that change only the
+// weapon, where that gives the same bits as the whole step; 保留前缀 false evaluates every outfit
+// whole (the reference the reuse is tested against).
+std::shared_ptr<const 评估器> 伤害评估器(角色属性 A, 应用的辟邪玉 jades, bool 保留前缀 = true);
 
 }  // namespace ostwyn

@@ -136,6 +136,21 @@ struct 案例 {
   应用的辟邪玉 jades;
 };
 
+// The set bonuses an outfit's pieces give, by set name.
+std::vector<std::int16_t> 套装标签(const std::array<std::int16_t, 部位数>& outfit) {
+  const 装备目录& cat = 目录();
+  std::vector<std::int16_t> sets;
+  std::map<std::string, int> count;
+  for (auto i : outfit)
+    if (i >= 0 && cat[i].所属套装 != "无" && !cat[i].智慧产物) ++count[cat[i].所属套装];
+  for (const auto& [name, n] : count)
+    for (int k : {2, 3, 5})
+      if (n >= k)
+        if (const int s = cat.套装位(name + "[" + std::to_string(k) + "]"); s >= 0)
+          sets.push_back(static_cast<std::int16_t>(s));
+  return sets;
+}
+
 案例 生成(const 职业定义& job, 随机& g) {
   const 装备目录& cat = 目录();
   案例 c{job.新记录(), {}, {}, {}};
@@ -224,14 +239,7 @@ struct 案例 {
       c.outfit[slot] =
           static_cast<std::int16_t>(choice[g.in(0, static_cast<int>(choice.size()) - 1)]);
   }
-  std::map<std::string, int> count;
-  for (auto i : c.outfit)
-    if (i >= 0 && cat[i].所属套装 != "无" && !cat[i].智慧产物) ++count[cat[i].所属套装];
-  for (const auto& [name, n] : count)
-    for (int k : {2, 3, 5})
-      if (n >= k)
-        if (const int s = cat.套装位(name + "[" + std::to_string(k) + "]"); s >= 0)
-          c.sets.push_back(static_cast<std::int16_t>(s));
+  c.sets = 套装标签(c.outfit);
 
   const int jades = static_cast<int>(辟邪玉列表().size());
   for (int k = g.in(0, 4); k > 0; --k) {
@@ -380,6 +388,147 @@ TEST(黄金评估, TheSearchEvaluatorGivesTheModelsTotals) {
     }
   }
   EXPECT_GT(compared, 0);
+}
+
+std::vector<const 职业定义*> 输出职业() {
+  std::vector<const 职业定义*> jobs{&测试职业()};
+  for (const std::string& name : 已定义职业())
+    if (const 职业定义* j = 查找职业(name); j && !j->是否辅助) jobs.push_back(j);
+  return jobs;
+}
+
+// A worker keeps the record after an outfit's slots 0–10 (and 0–9) and reuses it while the walk
+// changes only the weapon (and the magic stone): each outfit of such runs must rank with the bits
+// of its whole evaluation. Runs of random outfits per job: the weapon through the job's types,
+// then other magic stones (a new set count, so other bonuses) with the weapons again.
+TEST(黄金评估, KeptSlotsGiveTheWholeEvaluationsBits) {
+  const 装备目录& cat = 目录();
+  std::vector<std::int16_t> stones;
+  for (const 装备& e : cat.装备列表)
+    if (e.模式 == 0 && e.部位 == 10) stones.push_back(static_cast<std::int16_t>(e.位置));
+  int compared = 0, differing = 0;
+  for (const 职业定义* job : 输出职业()) {
+    std::vector<std::int16_t> weapons;
+    for (const 装备& e : cat.装备列表)
+      if (e.模式 == 0 && e.部位 == 11 &&
+          std::find(job->武器选项序号.begin(), job->武器选项序号.end(), e.武器类型) !=
+              job->武器选项序号.end())
+        weapons.push_back(static_cast<std::int16_t>(e.位置));
+    随机 g{20261226};
+    for (unsigned char ch : job->职业名称) g.s = (g.s ^ ch) * 0x100000001b3ull;
+    for (int i = 0; i < 12; ++i) {
+      const 案例 c = 生成(*job, g);
+      const auto kept = 伤害评估器(c.record, c.jades);
+      const auto whole = 伤害评估器(c.record, c.jades, false);
+      auto ws = kept->新工作区(), fresh = whole->新工作区();
+      std::vector<候选> run;
+      auto add = [&](std::array<std::int16_t, 部位数> outfit) {
+        const std::vector<std::int16_t> sets = 套装标签(outfit);
+        if (sets.size() > static_cast<std::size_t>(标签上限)) return;
+        候选& k = run.emplace_back();
+        k.outfit = outfit;
+        k.n = static_cast<std::int8_t>(sets.size());
+        std::copy(sets.begin(), sets.end(), k.labels.begin());
+      };
+      auto outfit = c.outfit;
+      for (int s = 0; s < 4; ++s) {
+        if (s > 0) outfit[10] = stones[static_cast<std::size_t>(g.in(0, static_cast<int>(stones.size()) - 1))];
+        for (int w = 0; w < 4 && !weapons.empty(); ++w) {
+          outfit[11] = weapons[static_cast<std::size_t>(g.in(0, static_cast<int>(weapons.size()) - 1))];
+          add(outfit);
+        }
+      }
+      for (const 候选& k : run) {
+        结果行 a, b;
+        bool ta = false, tb = false;
+        try {
+          kept->评估(*ws, k, a);
+        } catch (const std::exception&) {
+          ta = true;
+        }
+        try {
+          whole->评估(*fresh, k, b);
+        } catch (const std::exception&) {
+          tb = true;
+        }
+        ASSERT_EQ(ta, tb) << job->职业名称 << " case " << i;
+        if (ta) continue;
+        ++compared;
+        if (std::bit_cast<std::uint64_t>(a.值) != std::bit_cast<std::uint64_t>(b.值) ||
+            a.装备 != b.装备 || a.套装数 != b.套装数 || a.套装 != b.套装) {
+          if (++differing <= 10)
+            ADD_FAILURE() << job->职业名称 << " case " << i << ": kept " << a.值 << ", whole "
+                          << b.值;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(compared, 1000);
+}
+
+// What the kept records rely on from the catalogue: an item's town and dungeon effects change
+// each of the five base sums (strength, intelligence, the three attacks) by at most one addition
+// of a value that does not depend on the sums, and read them nowhere else. Every searchable item
+// of slots 0–10, on random records of a few jobs, from sums of several magnitudes: the sums must
+// come out as the one addition found from zero, and the rest of the record (seen through the
+// damage it gives) must not depend on them.
+TEST(黄金评估, ItemEffectsAddToTheBaseSumsOnceWithoutReadingThem) {
+  const 装备目录& cat = 目录();
+  constexpr double 角色属性::* 和[] = {&角色属性::力量, &角色属性::智力, &角色属性::物理攻击力,
+                                       &角色属性::魔法攻击力, &角色属性::独立攻击力};
+  // Fractions and magnitudes at which a second addition or a read would round differently.
+  const double starts[] = {0.0, 1.0 / 3, 4095.7, 8191.95, 123456.789, 3.3e7 + 0.25};
+  int checked = 0;
+  for (const char* name : {"极诣剑影", "缔造者", "极诣剑魂"}) {
+    const 职业定义* job = 查找职业(name);
+    ASSERT_NE(job, nullptr) << name;
+    随机 g{20261227};
+    for (int i = 0; i < 3; ++i) {
+      const 案例 c = 生成(*job, g);
+      for (const 装备& e : cat.装备列表) {
+        if (e.模式 != 0 || e.部位 < 0 || e.部位 > 10) continue;
+        auto outfit = c.outfit;
+        outfit[static_cast<std::size_t>(e.部位)] = static_cast<std::int16_t>(e.位置);
+        const std::vector<std::int16_t> sets = 套装标签(outfit);
+        if (sets.size() > static_cast<std::size_t>(标签上限)) continue;
+        for (装备效果 hook : {e.城镇属性, e.进图属性}) {
+          if (!hook) continue;
+          std::array<double, 5> added{};
+          double damage = 0;
+          for (double x : starts) {
+            角色属性 r = c.record;
+            r.穿戴装备(outfit, sets.data(), static_cast<int>(sets.size()));
+            for (auto f : 和) r.*f = x;
+            hook(r, e);
+            for (int k = 0; k < 5; ++k) {
+              if (x == 0.0)
+                added[static_cast<std::size_t>(k)] = r.*和[k];
+              else
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(r.*和[k]),
+                          std::bit_cast<std::uint64_t>(x + added[static_cast<std::size_t>(k)]))
+                    << e.名称 << " on " << name << ": sum " << k << " from " << x;
+            }
+            for (auto f : 和) r.*f = 2000.0;
+            double d = 0;
+            try {
+              d = r.伤害计算();
+            } catch (const std::exception&) {
+              d = -1;
+            }
+            if (x == 0.0)
+              damage = d;
+            else
+              ASSERT_EQ(std::bit_cast<std::uint64_t>(d), std::bit_cast<std::uint64_t>(damage))
+                  << e.名称 << " on " << name << " reads the base sums";
+          }
+          ++checked;
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 500) << checked;
+
 }
 
 }  // namespace
