@@ -48,36 +48,40 @@ constexpr double 角色属性::* 基础和[] = {&角色属性::力量, &角色�
                                         &角色属性::魔法攻击力, &角色属性::独立攻击力};
 constexpr int 基础和数 = 5;
 
-// The record after the effects of an outfit's first slots, reused for the next outfits that
-// differ from it in later slots only. The walks' innermost loops are the weapon, then (single
-// pieces) the magic stone, so two depths are kept: slots 0–9, and slots 0–10 made from it.
+// The record after the effects of an outfit's slots 0–9, reused for the next outfits that differ
+// from it in the magic stone and the weapon only: the walks' innermost loops (the weapons of a
+// pattern; the stones and weapons under one single-piece prefix).
 //
-// Reuse is exact when nothing the later slots change is read before their own effects run: the
-// kept slots' items read neither those slots nor (at the shallower depth, whose outfits may
-// differ in sets) the worn sets (装备::读取部位, 读取套装), and each of their hooks changes each
-// of the five base sums by at most one addition of a value that does not depend on the sums
-// (the catalogue's effects; the tests hold every item to it). 装备基础 puts every slot's figures
-// amid the others' in those sums, so the kept record is made from sums of zero, which shows each
-// hook's addition as it is, and an outfit replays those additions in hook order on its own sums:
-// the same additions on the same values as the whole step.
+// Reuse is exact when nothing those outfits change is read before the stone's and the weapon's
+// own effects run, and when each kept hook changes each of the five base sums by at most one
+// addition of a value that does not depend on the sums (the catalogue's effects; the tests hold
+// every item to it). What the kept items read, they declare (装备::读取部位, 读取套装): a state
+// whose items read the stone or the worn sets is reused only by outfits with the same stone or
+// sets; one whose items read the weapon is not reused. 装备基础 puts every slot's figures amid
+// the others' in the sums, so the kept record is made from sums of zero, which shows each hook's
+// addition as it is, and an outfit replays those additions in hook order on its own sums: the
+// same additions on the same values as the whole step.
 struct 前缀状态 {
+  static constexpr int 末位 = 9;  // the last slot it keeps
   struct 加项 {
     std::int8_t 和;  // index in 基础和
     double 值;
   };
   bool 有 = false;
   bool 可用 = false;
-  装备组 键{};  // slots 0 … 深度 of the outfit it was made for
+  bool 含魔法石 = false, 含套装 = false;  // parts of the key beyond slots 0–9
+  装备组 键{};
   std::array<std::int16_t, 标签上限> 标签{};
   std::int8_t 标签数 = 0;
-  std::array<加项, 部位数 * 2 * 基础和数> 加{};
+  std::array<加项, (末位 + 1) * 2 * 基础和数> 加{};
   int 加数 = 0;
   角色属性 记录{};
 
-  bool 对应(const 候选& c, int 深度, bool 含套装) const {
+  bool 对应(const 候选& c) const {
     if (!有) return false;
-    for (int i = 0; i <= 深度; ++i)
+    for (int i = 0; i <= 末位; ++i)
       if (c.outfit[i] != 键[i]) return false;
+    if (含魔法石 && c.outfit[末位 + 1] != 键[末位 + 1]) return false;
     if (!含套装) return true;
     if (c.n != 标签数) return false;
     for (int i = 0; i < c.n; ++i)
@@ -86,11 +90,9 @@ struct 前缀状态 {
   }
 };
 
-constexpr int 浅层 = 9, 深层 = 10;  // the last slot each depth keeps
-
 struct 伤害工作区 final : 评估工作区 {
   角色属性 work{};
-  前缀状态 浅, 深;
+  前缀状态 前缀;
 };
 
 class 伤害评估 final : public 评估器 {
@@ -105,11 +107,11 @@ class 伤害评估 final : public 评估器 {
     const 职业操作& op = A_.job->操作;
     保留前缀_ = 保留前缀 && op.装备属性计算 == &共享::装备属性计算 && op.装备基础 == &共享::装备基础;
     const auto& items = A_.装备库->装备列表;
-    读后_.resize(items.size());
+    读取_.resize(items.size());
     for (std::size_t p = 0; p < items.size(); ++p) {
       const 装备& e = items[p];
-      读后_[p] = static_cast<std::uint8_t>(((e.读取部位 >> 10) & 1 ? 读魔法石 : 0) |
-                                           ((e.读取部位 >> 11) & 1 ? 读武器 : 0) |
+      读取_[p] = static_cast<std::uint8_t>(((e.读取部位 >> (前缀状态::末位 + 1)) & 1 ? 读魔法石 : 0) |
+                                           ((e.读取部位 >> (前缀状态::末位 + 2)) & 1 ? 读武器 : 0) |
                                            (e.读取套装 ? 读套装 : 0));
     }
   }
@@ -132,59 +134,39 @@ class 伤害评估 final : public 评估器 {
   }
 
  private:
-  // Dresses ws.work for c from the deeper kept state (made anew, from the shallower one where it
-  // can, when c's slots 0–10 or sets differ); false when it cannot be reused.
+  // Dresses ws.work for c from the kept state (made anew when c differs from it in what its key
+  // holds); false when it cannot be reused.
   bool 接续(伤害工作区& ws, const 候选& c) const {
-    前缀状态& d = ws.深;
-    if (!d.对应(c, 深层, true)) {
-      前缀状态& s = ws.浅;
-      if (!s.对应(c, 浅层, false)) 记下(s, nullptr, c, 浅层, 读后_读(c, 浅层, 读魔法石 | 读武器 | 读套装));
-      if (s.可用)
-        记下(d, &s, c, 深层, 读后_读(c, 深层, 读武器));
-      else
-        记下(d, nullptr, c, 深层, 读后_读(c, 深层, 读武器));
-    }
-    if (!d.可用) return false;
+    前缀状态& k = ws.前缀;
+    if (!k.对应(c)) 记下(k, c);
+    if (!k.可用) return false;
     角色属性& work = ws.work;
-    work = d.记录;
+    work = k.记录;
     work.武器类型 = A_.武器类型;  // an empty weapon slot keeps the prepared type
     work.穿戴装备(c.outfit, c.labels.data(), c.n);
     for (double 角色属性::*f : 基础和) work.*f = A_.*f;
     work.装备基础();
-    for (int i = 0; i < d.加数; ++i) work.*基础和[d.加[i].和] += d.加[i].值;
-    共享::部位效果(work, 深层 + 1, 部位数);
+    for (int i = 0; i < k.加数; ++i) work.*基础和[k.加[i].和] += k.加[i].值;
+    共享::部位效果(work, 前缀状态::末位 + 1, 部位数);
     共享::套装效果计算(work);
     return true;
   }
 
-  // Whether an item of c's slots 0 … 深度 reads any of `mask` (bits of 读后_).
-  bool 读后_读(const 候选& c, int 深度, std::uint8_t mask) const {
-    for (int i = 0; i <= 深度; ++i)
-      if (c.outfit[i] >= 0 && (读后_[static_cast<std::size_t>(c.outfit[i])] & mask) != 0) return true;
-    return false;
-  }
-
-  // Makes k the state after c's slots 0 … 深度: from `from` (the state of the slots before the
-  // last, for c) where given, else from the prepared record.
-  void 记下(前缀状态& k, const 前缀状态* from, const 候选& c, int 深度, bool 读后) const {
+  void 记下(前缀状态& k, const 候选& c) const {
+    std::uint8_t reads = 0;
+    for (int i = 0; i <= 前缀状态::末位; ++i)
+      if (c.outfit[i] >= 0) reads |= 读取_[static_cast<std::size_t>(c.outfit[i])];
     k.有 = true;
-    k.可用 = false;
-    std::copy_n(c.outfit.begin(), 深度 + 1, k.键.begin());
+    k.可用 = (reads & 读武器) == 0;
+    k.含魔法石 = (reads & 读魔法石) != 0;
+    k.含套装 = (reads & 读套装) != 0;
+    k.键 = c.outfit;
     k.标签 = c.labels;
     k.标签数 = c.n;
-    if (读后) return;
+    k.加数 = 0;
+    if (!k.可用) return;
     角色属性& P = k.记录;
-    int first = 0;
-    if (from) {
-      P = from->记录;
-      std::copy_n(from->加.begin(), from->加数, k.加.begin());
-      k.加数 = from->加数;
-      first = 深度;
-    } else {
-      P = A_;
-      k.加数 = 0;
-    }
-    P.武器类型 = A_.武器类型;
+    P = A_;
     P.穿戴装备(c.outfit, c.labels.data(), c.n);
     for (double 角色属性::*f : 基础和) P.*f = 0.0;
     // The order of 共享::部位效果, one hook at a time.
@@ -199,22 +181,21 @@ class 伤害评估 final : public 评估器 {
       }
     };
     const 装备目录& cat = *A_.装备库;
-    for (int s = first; s <= 深度; ++s) {
+    for (int s = 0; s <= 前缀状态::末位; ++s) {
       if (c.outfit[s] < 0) continue;
       const 装备& e = cat[c.outfit[s]];
       hook(e.城镇属性, e);
       hook(e.进图属性, e);
     }
-    k.可用 = true;
   }
 
   std::vector<装备基础值> 基础值_;
   角色属性 A_;
   应用的辟邪玉 jades_;
   bool 保留前缀_ = false;
-  // By catalogue position, what the item's effects read that a kept state leaves open.
+  // By catalogue position, what the item's effects read beyond the kept slots.
   static constexpr std::uint8_t 读魔法石 = 1, 读武器 = 2, 读套装 = 4;
-  std::vector<std::uint8_t> 读后_;
+  std::vector<std::uint8_t> 读取_;
 };
 
 }  // namespace
