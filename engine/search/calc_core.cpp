@@ -156,7 +156,7 @@ class 伤害评估 final : public 评估器 {
     std::uint8_t reads = 0;
     for (int i = 0; i <= 前缀状态::末位; ++i)
       if (c.outfit[i] >= 0) reads |= 读取_[static_cast<std::size_t>(c.outfit[i])];
-    k.有 = true;
+    k.有 = false;  // until it is made: an effect that fails leaves nothing to reuse
     k.可用 = (reads & 读武器) == 0;
     k.含魔法石 = (reads & 读魔法石) != 0;
     k.含套装 = (reads & 读套装) != 0;
@@ -164,7 +164,10 @@ class 伤害评估 final : public 评估器 {
     k.标签 = c.labels;
     k.标签数 = c.n;
     k.加数 = 0;
-    if (!k.可用) return;
+    if (!k.可用) {
+      k.有 = true;
+      return;
+    }
     角色属性& P = k.记录;
     P = A_;
     P.穿戴装备(c.outfit, c.labels.data(), c.n);
@@ -187,6 +190,7 @@ class 伤害评估 final : public 评估器 {
       hook(e.城镇属性, e);
       hook(e.进图属性, e);
     }
+    k.有 = true;
   }
 
   std::vector<装备基础值> 基础值_;

@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #include "catalogue/基础数值.h"
@@ -155,6 +156,29 @@ TEST(KeptSlots, AnItemReadingTheMagicStoneOrTheSetsKeepsToTheDeeperState) {
   EXPECT_TRUE(s.一致(run));
   bracelet.读取套装 = false;
   EXPECT_FALSE(s.一致(run));
+}
+
+// An effect that fails while the state is made leaves nothing behind: the next outfit with the
+// same kept slots makes it again.
+TEST(KeptSlots, AFailureWhileMakingTheStateIsNotReused) {
+  场景 s;
+  auto& items = s.m->cat.装备列表;
+  static bool 失败;
+  items[s.上衣].城镇属性 = [](角色属性& r, const 装备&) { r.伤害增加 += 0.5; };
+  items[s.手镯].城镇属性 = [](角色属性& r, const 装备&) {
+    if (失败) throw std::runtime_error("效果失败");
+    r.附加伤害 += 0.25;
+  };
+  const auto kept = 伤害评估器(s.记录(), {});
+  const auto whole = 伤害评估器(s.记录(), {}, false);
+  auto ws = kept->新工作区();
+  结果行 a, b;
+  失败 = true;
+  EXPECT_THROW(kept->评估(*ws, s.身(s.石0, s.武0), a), std::runtime_error);
+  失败 = false;
+  kept->评估(*ws, s.身(s.石0, s.武1), a);
+  whole->评估(*whole->新工作区(), s.身(s.石0, s.武1), b);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(a.值), std::bit_cast<std::uint64_t>(b.值));
 }
 
 // A job with an equipment step of its own evaluates every outfit whole: its step may read
