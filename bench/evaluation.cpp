@@ -106,14 +106,17 @@ const Prepared& prepared() {
   return p;
 }
 
-// As the search's worker does it: the calculation's evaluator and one scratch record, assigned
-// from the prepared one per outfit.
+// As the search's worker does it: the calculation's evaluator and one workspace. The outfit is
+// the same every time, so after the first its kept record of slots 0–9 serves it, as it serves
+// the outfits of a walk that change only the magic stone and the weapon; `保留前缀` false
+// evaluates it whole each time, as the first outfit after a change of those slots.
 struct 搜索评估 {
   std::shared_ptr<const 评估器> eval;
   std::unique_ptr<评估工作区> ws;
   候选 c;
   结果行 row;
-  explicit 搜索评估(const Prepared& p) : eval(伤害评估器(p.record, {})), ws(eval->新工作区()) {
+  explicit 搜索评估(const Prepared& p, bool 保留前缀 = true)
+      : eval(伤害评估器(p.record, {}, 保留前缀)), ws(eval->新工作区()) {
     c.outfit = p.outfit;
     c.n = static_cast<std::int8_t>(std::min<std::size_t>(p.sets.size(), 标签上限));
     std::copy_n(p.sets.begin(), c.n, c.labels.begin());
@@ -132,6 +135,15 @@ void BM_evaluation(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_evaluation);
+
+void BM_evaluation_whole(benchmark::State& state) {
+  搜索评估 e(prepared(), false);
+  for (auto _ : state) {
+    double v = e();
+    benchmark::DoNotOptimize(v);
+  }
+}
+BENCHMARK(BM_evaluation_whole);
 
 // The model alone, without the search's per-calculation tables (the detail view's path).
 void BM_model_evaluation(benchmark::State& state) {

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Instructions per evaluated outfit of a real search (callgrind, one worker): `calc JOB` in MODE
+# minus the same in mode 0 over the same settings, so that start-up and loading cancel out. The
+# walk, the kept records and the memo then see the outfits in the order a user's search has them,
+# which a benchmark repeating one outfit does not.
+#   scripts/search-cost.sh RUNTIME_DIR JOB SETTINGS_DIR [MODE]
+# RUNTIME_DIR holds ostwyn-cli (build/runtime); MODE is 1 (default) or 2.
+set -euo pipefail
+rt=$1 job=$2 settings=$(realpath "$3") mode=${4:-1}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+run() {
+  (cd "$rt" && valgrind --tool=callgrind --callgrind-out-file="$work/cg.$1" ./ostwyn-cli calc "$job" \
+     --settings "$settings" --mode "$1" --processes 1 --json 2>/dev/null) |
+    python3 -c 'import json,sys; print(json.load(sys.stdin)["evaluated"])'
+}
+total() { callgrind_annotate "$work/cg.$1" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",","",$1); print $1}'; }
+e0=$(run 0) e1=$(run "$mode")
+i0=$(total 0) i1=$(total "$mode")
+if [ "$e1" -le "$e0" ]; then echo "mode $mode evaluates no more outfits than mode 0 ($e1, $e0)" >&2; exit 1; fi
+echo "$job mode $mode: $(( (i1 - i0) / (e1 - e0) )) instructions per outfit ($e1 outfits, mode 0: $e0)"
