@@ -391,20 +391,25 @@ std::vector<装备基础值> 装备基础值表(const 角色属性& r) {
 
 namespace 共享 {
 
-void 部位效果(角色属性& r, int first, int last) {
+template <int First, int Last>
+void 部位效果(角色属性& r) {
   const 装备目录& cat = *r.装备库;
   // One call site per slot and per early set position: consecutive outfits of a search mostly
   // share the item of a slot, so each site keeps calling the same effect and the processor
   // predicts it, where one shared site would jump somewhere else on every call.
   auto item = [&]<int I>() {
-    if (I < first || I >= last || r.装备栏[I] < 0) return;
-    const 装备& e = cat[r.装备栏[I]];
-    if (e.城镇属性) e.城镇属性(r, e);
-    if (e.进图属性) e.进图属性(r, e);
+    if constexpr (I >= First && I < Last) {
+      if (r.装备栏[I] < 0) return;
+      const 装备& e = cat[r.装备栏[I]];
+      if (e.城镇属性) e.城镇属性(r, e);
+      if (e.进图属性) e.进图属性(r, e);
+    }
   };
   [&]<int... I>(std::integer_sequence<int, I...>) { (item.template operator()<I>(), ...); }
   (std::make_integer_sequence<int, 部位数>{});
 }
+template void 部位效果<0, 部位数>(角色属性& r);
+template void 部位效果<部位数 - 2, 部位数>(角色属性& r);
 
 void 套装效果计算(角色属性& r) {
   const 装备目录& cat = *r.装备库;
@@ -422,7 +427,7 @@ void 套装效果计算(角色属性& r) {
 
 void 装备属性计算(角色属性& r) {
   r.装备基础();
-  部位效果(r, 0, 部位数);
+  部位效果<0, 部位数>(r);
   套装效果计算(r);
 }
 

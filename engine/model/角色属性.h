@@ -225,9 +225,11 @@ double 站街独立攻击力(const 角色属性& r);
 void 装备基础(角色属性& r);
 // 装备基础, then 部位效果 over every slot, then 套装效果计算. The parts are there for a caller
 // that keeps the state after the first slots' effects: the town and dungeon effects of the
-// items in slots [first, last), in slot order, and those of the worn sets in their order.
+// items in slots [First, Last), in slot order (instantiated for every slot and for the last
+// two), and those of the worn sets in their order.
 void 装备属性计算(角色属性& r);
-void 部位效果(角色属性& r, int first, int last);
+template <int First, int Last>
+void 部位效果(角色属性& r);
 void 套装效果计算(角色属性& r);
 void 技能等级加成(角色属性& r, bool 仅主动, int minLv, int maxLv, double lv);
 }  // namespace 共享

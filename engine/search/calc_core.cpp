@@ -90,6 +90,8 @@ struct 前缀状态 {
   }
 };
 
+static_assert(前缀状态::末位 + 1 == 部位数 - 2, "共享::部位效果 is instantiated for the last two slots");
+
 struct 伤害工作区 final : 评估工作区 {
   角色属性 work{};
   前缀状态 前缀;
@@ -147,7 +149,7 @@ class 伤害评估 final : public 评估器 {
     for (double 角色属性::*f : 基础和) work.*f = A_.*f;
     work.装备基础();
     for (int i = 0; i < k.加数; ++i) work.*基础和[k.加[i].和] += k.加[i].值;
-    共享::部位效果(work, 前缀状态::末位 + 1, 部位数);
+    共享::部位效果<前缀状态::末位 + 1, 部位数>(work);
     共享::套装效果计算(work);
     return true;
   }
