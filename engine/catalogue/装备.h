@@ -43,9 +43,11 @@ struct 装备 {
   装备效果 进图属性 = nullptr;
   装备效果 其它属性 = nullptr;
   // What the town and dungeon effects look at besides the item itself and the record's inputs:
-  // the items of other slots (bit 1 << slot, 装备检查) and the worn set bonuses (套装检查). A
-  // search keeps the state after an outfit's first slots' effects and reuses it while only later
-  // slots change; an item reading what those later slots decide turns that reuse off.
+  // the items of other slots (bit 1 << slot, 装备检查; the weapon's bit also for the weapon type)
+  // and the worn set bonuses (套装检查). A search keeps the state after an outfit's first slots'
+  // effects and reuses it while only later slots change; an item reading what those later slots
+  // decide turns that reuse off. Effects add to each of the five base sums (strength,
+  // intelligence, the three attacks) at most once per hook and never read them.
   std::uint16_t 读取部位 = 0;
   bool 读取套装 = false;
 

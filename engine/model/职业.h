@@ -63,6 +63,8 @@ struct 职业操作 {
   double (*站街独立攻击力)(const 角色属性&);
   void (*装备基础)(角色属性&);
   void (*装备属性计算)(角色属性&);
+  // Item effects call it: like them it reads no other slot, weapon or base sum (the search keeps
+  // the record after an outfit's first slots' effects for the next outfits).
   void (*技能等级加成)(角色属性&, bool 仅主动, int minLv, int maxLv, double lv);
   // Rows added to the shared damage calculation (extra hits, follow-ups, per-second terms) or
   // casts counted otherwise; runs after every damaging skill's row is filled, before the totals.
