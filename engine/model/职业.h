@@ -63,6 +63,10 @@ struct 职业操作 {
   double (*站街独立攻击力)(const 角色属性&);
   void (*装备基础)(角色属性&);
   void (*装备属性计算)(角色属性&);
+  // A job step run right after the equipment step (set effects included), for job effects of
+  // the outfit as a whole; nullptr: none. A job that only adds to the shared step declares this
+  // instead of replacing 装备属性计算, which lets the search keep the shared step's early part.
+  void (*装备属性后续)(角色属性&) = nullptr;
   // Item effects call it: like them it reads no other slot, weapon or base sum (the search keeps
   // the record after an outfit's first slots' effects for the next outfits).
   void (*技能等级加成)(角色属性&, bool 仅主动, int minLv, int maxLv, double lv);

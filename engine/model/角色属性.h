@@ -136,7 +136,10 @@ struct 角色属性 {
   void 穿戴装备(const std::array<std::int16_t, 部位数>& 装备, const std::int16_t* 套装,
                 int 套装个数);
   void 装备基础() { job->操作.装备基础(*this); }
-  void 装备属性计算() { job->操作.装备属性计算(*this); }
+  void 装备属性计算() {
+    job->操作.装备属性计算(*this);
+    if (job->操作.装备属性后续) job->操作.装备属性后续(*this);
+  }
   void 其它属性计算();
   int 获取增幅(int 部位) const { return 是否增幅[部位]; }
   int 获取强化(int 部位) const { return 强化等级[部位]; }

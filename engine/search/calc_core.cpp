@@ -105,7 +105,7 @@ class 伤害评估 final : public 评估器 {
     基础值_ = 装备基础值表(A_);
     A_.基础值 = &基础值_;
     // The kept state is the shared equipment step's first part; a job with a step of its own
-    // evaluates every outfit whole.
+    // evaluates every outfit whole (a job step after it, 装备属性后续, runs on each outfit).
     const 职业操作& op = A_.job->操作;
     保留前缀_ = 保留前缀 && op.装备属性计算 == &共享::装备属性计算 && op.装备基础 == &共享::装备基础;
     const auto& items = A_.装备库->装备列表;
@@ -151,6 +151,7 @@ class 伤害评估 final : public 评估器 {
     for (int i = 0; i < k.加数; ++i) work.*基础和[k.加[i].和] += k.加[i].值;
     共享::部位效果<前缀状态::末位 + 1, 部位数>(work);
     共享::套装效果计算(work);
+    if (const auto after = A_.job->操作.装备属性后续) after(work);
     return true;
   }
 

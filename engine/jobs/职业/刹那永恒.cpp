@@ -167,8 +167,7 @@ const 奔流不息位置& 奔流不息(const 装备目录& cat) {
 }
 
 // The 奔流不息 pieces give back to the ice-craft skills what 冰之技艺 lends them, by 10/7.
-void 刹那永恒装备属性计算(角色属性& r) {
-  共享::装备属性计算(r);
+void 刹那永恒装备属性后续(角色属性& r) {
   static const 技能引用 冰之技艺("冰之技艺"), 极冰绽放("极冰绽放"), 冰魄锤击("冰魄锤击"),
       旋冰穿刺("旋冰穿刺"), 冰魄旋枪("冰魄旋枪");
   if (!r.装备库 || !冰之技艺.已学(r)) return;
@@ -204,7 +203,7 @@ void 刹那永恒装备属性计算(角色属性& r) {
   // In the dungeon before the percentage element bonus, in town and so in the element correction.
   job.技能属强列表 = {{.技能 = "冰霜之径", .元素 = 1, .a = 30, .b = 4}};
   job.操作.被动倍率计算 = &刹那永恒被动倍率计算;
-  job.操作.装备属性计算 = &刹那永恒装备属性计算;
+  job.操作.装备属性后续 = &刹那永恒装备属性后续;
   job.默认.TP技能 = {"冰魄锤击", "旋冰穿刺", "极冰绽放", "冰封大地",
                      "冰棱坠",   "冰晶风暴", "冰霜新星"};
   job.默认.护石1 = "极冰绽放";
