@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Instructions per evaluated outfit of a real search (callgrind, one worker): `calc JOB` in MODE
-# minus the same in mode 0 over the same settings, so that start-up and loading cancel out. The
-# walk, the kept records and the memo then see the outfits in the order a user's search has them,
-# which a benchmark repeating one outfit does not.
+# Instructions per evaluated outfit of a real search (callgrind, one worker): what the worker
+# spends (任务组::运行, the walk included) in `calc JOB` in MODE minus the same in mode 0 over the
+# same settings, so that the task's set-up cancels out; the draining thread, whose share depends
+# on timing, is left out. The walk, the kept records and the memo see the outfits in the order a
+# user's search has them, which a benchmark repeating one outfit does not.
 #   scripts/search-cost.sh RUNTIME_DIR JOB SETTINGS_DIR [MODE]
 # RUNTIME_DIR holds ostwyn-cli (build/runtime); MODE is 1 (default) or 2.
 set -euo pipefail
@@ -14,7 +15,10 @@ run() {
      --settings "$settings" --mode "$1" --processes 1 --json 2>/dev/null) |
     python3 -c 'import json,sys; print(json.load(sys.stdin)["evaluated"])'
 }
-total() { callgrind_annotate "$work/cg.$1" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",","",$1); print $1}'; }
+total() {
+  callgrind_annotate --inclusive=yes "$work/cg.$1" 2>/dev/null |
+    awk '/ostwyn::任务组::运行\(int\)/ {gsub(",","",$1); print $1; exit}'
+}
 e0=$(run 0) e1=$(run "$mode")
 i0=$(total 0) i1=$(total "$mode")
 if [ "$e1" -le "$e0" ]; then echo "mode $mode evaluates no more outfits than mode 0 ($e1, $e0)" >&2; exit 1; fi
