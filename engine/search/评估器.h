@@ -35,9 +35,9 @@ class 评估器 {
 
 // The damage side: the prepared record (after input collection; it carries its catalogue and
 // the mythic choices) and the jades applied to every outfit. A workspace keeps the record after
-// the effects of an outfit's slots 0–10 and reuses it for the next outfits that change only the
-// weapon, where that gives the same bits as the whole step; 保留前缀 false evaluates every outfit
-// whole (the reference the reuse is tested against).
+// the effects of an outfit's slots 0–9 and reuses it for the next outfits that change only the
+// magic stone and the weapon, where the items' declarations allow it (the same bits as the whole
+// step); 保留前缀 false evaluates every outfit whole (the reference the reuse is tested against).
 std::shared_ptr<const 评估器> 伤害评估器(角色属性 A, 应用的辟邪玉 jades, bool 保留前缀 = true);
 
 }  // namespace ostwyn

@@ -347,14 +347,19 @@ TEST(黄金评估, EveryFigureMatchesTheRecordedOnes) {
   EXPECT_LT(errors, static_cast<int>(now.size()) / 20);
 }
 
-// The search evaluates through its own prepared evaluator (per-calculation tables, scratch
-// records reused from outfit to outfit); every figure it ranks must be the one the model gives.
-TEST(黄金评估, TheSearchEvaluatorGivesTheModelsTotals) {
+// The fixture job and every damage job module.
+std::vector<const 职业定义*> 输出职业() {
   std::vector<const 职业定义*> jobs{&测试职业()};
   for (const std::string& name : 已定义职业())
     if (const 职业定义* j = 查找职业(name); j && !j->是否辅助) jobs.push_back(j);
+  return jobs;
+}
+
+// The search evaluates through its own prepared evaluator (per-calculation tables, scratch
+// records reused from outfit to outfit); every figure it ranks must be the one the model gives.
+TEST(黄金评估, TheSearchEvaluatorGivesTheModelsTotals) {
   int compared = 0;
-  for (const 职业定义* job : jobs) {
+  for (const 职业定义* job : 输出职业()) {
     随机 g{20261225};
     for (std::uint64_t k = 0; k < job->职业名称.size(); ++k) g.next();
     for (int i = 0; i < 40; ++i) {
@@ -390,16 +395,9 @@ TEST(黄金评估, TheSearchEvaluatorGivesTheModelsTotals) {
   EXPECT_GT(compared, 0);
 }
 
-std::vector<const 职业定义*> 输出职业() {
-  std::vector<const 职业定义*> jobs{&测试职业()};
-  for (const std::string& name : 已定义职业())
-    if (const 职业定义* j = 查找职业(name); j && !j->是否辅助) jobs.push_back(j);
-  return jobs;
-}
-
-// A worker keeps the record after an outfit's slots 0–10 (and 0–9) and reuses it while the walk
-// changes only the weapon (and the magic stone): each outfit of such runs must rank with the bits
-// of its whole evaluation. Runs of random outfits per job: the weapon through the job's types,
+// A worker keeps the record after an outfit's slots 0–9 and reuses it while the walk changes only
+// the magic stone and the weapon: each outfit of such runs must rank with the bits of its whole
+// evaluation. Runs of random outfits per job: the weapon through the job's types,
 // then other magic stones (a new set count, so other bonuses) with the weapons again.
 TEST(黄金评估, KeptSlotsGiveTheWholeEvaluationsBits) {
   const 装备目录& cat = 目录();

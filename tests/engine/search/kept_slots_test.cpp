@@ -1,5 +1,5 @@
-// The damage evaluator keeps the record after an outfit's slots 0–10 (and 0–9) and reuses it
-// while only the weapon (and the magic stone) change. On a small catalogue whose effects are
+// The damage evaluator keeps the record after an outfit's slots 0–9 and reuses it while only the
+// magic stone and the weapon change. On a small catalogue whose effects are
 // written to trip it: reads of later slots and of the worn sets, which the items' declarations
 // must switch the reuse off for, and fractional additions to the base sums at a binary exponent
 // edge, where anything but replaying each addition on the outfit's own sums rounds differently.
@@ -127,7 +127,7 @@ TEST(KeptSlots, AnItemReadingTheWeaponTurnsTheReuseOffWhenItSaysSo) {
   EXPECT_FALSE(s.一致(run));
 }
 
-TEST(KeptSlots, AnItemReadingTheMagicStoneOrTheSetsKeepsToTheDeeperState) {
+TEST(KeptSlots, AnItemReadingTheMagicStoneOrTheSetsKeysTheStateByThem) {
   场景 s;
   auto& items = s.m->cat.装备列表;
   static int 读的石, 读的套装;
