@@ -11,9 +11,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "../model/fixture.h"
 #include "catalogue/装备.h"
 #include "common/rounding.h"
 #include "jobs/职业库.h"
@@ -663,16 +663,8 @@ TEST(黑暗武士, CastCountsFollowTheDamageTypeAndTheComboFromOneEvaluationToTh
   records[1].伤害类型 = DamageType::魔法百分比;  // 破魂斩 15 → 15.8 with a short sword
   records[2].技能栏[升龙].CD = 30;               // 破魂斩 in the combo: (15 + 30) / 2 × 1.2
   records[3].技能栏[升龙].CD = 50;               // (15 + 50) / 2 × 1.2, its own inputs unchanged
-  auto 新线程明细 = [](const 角色属性& r) {
-    std::vector<double> out;
-    std::thread([&] {
-      角色属性 w = r;
-      w.伤害计算(1, &out);
-    }).join();
-    return out;
-  };
   std::vector<std::vector<double>> want;
-  for (const auto& r : records) want.push_back(新线程明细(r));
+  for (const auto& r : records) want.push_back(测试::新线程明细(r));
   for (std::size_t k = 1; k < records.size(); ++k)
     EXPECT_NE(want[k][4 * 破魂斩], want[k - 1][4 * 破魂斩]) << k;
   for (std::size_t i = 0; i < records.size(); ++i)

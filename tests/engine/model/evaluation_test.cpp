@@ -7,10 +7,10 @@
 #include <map>
 #include <new>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "catalogue/装备.h"
+#include "fixture.h"
 #include "jobs/职业库.h"
 #include "model/职业.h"
 #include "model/角色属性.h"
@@ -162,16 +162,6 @@ TEST(评估, DamagingThirdAwakeningKeepsTheChosenAwakening) {
 namespace ostwyn {
 namespace {
 
-// Figures of one record on a thread of its own, which has evaluated nothing before.
-std::vector<double> 新线程明细(const 角色属性& r) {
-  std::vector<double> out;
-  std::thread([&] {
-    角色属性 w = r;
-    w.伤害计算(1, &out);
-  }).join();
-  return out;
-}
-
 // A thread keeps the cast counts of its last evaluation and takes them when a skill's cooldown
 // inputs are the same: records that differ in one of those inputs, evaluated in turn, must each
 // give the figures they give on a fresh thread.
@@ -208,7 +198,7 @@ TEST(评估, CastCountsFollowEveryCooldownInputFromOneEvaluationToTheNext) {
   records[5].时间输入 = 40;
   records[6].武器类型 = static_cast<std::int16_t>(w2);
   std::vector<std::vector<double>> want;
-  for (const auto& r : records) want.push_back(新线程明细(r));
+  for (const auto& r : records) want.push_back(测试::新线程明细(r));
   for (std::size_t k = 1; k < records.size(); ++k)  // each change changes the count
     EXPECT_NE(want[k][4 * p], want[0][4 * p]) << job->职业名称 << ", input " << k;
   // Each changed record right after the unchanged one and back, so that only its one input

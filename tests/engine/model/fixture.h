@@ -1,6 +1,7 @@
 #pragma once
 // Small hand-built jobs and catalogues for the model tests.
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "catalogue/装备.h"
@@ -105,6 +106,17 @@ inline 技能定义 被动(const char* 名称, int 所在等级, int 等级, dou
   d.参数[1] = b;
   d.加成倍率[0] = &线性加成;
   return d;
+}
+
+// Figures of one record on a thread of its own, which has evaluated nothing before (a thread
+// keeps per-thread caches of its evaluations).
+inline std::vector<double> 新线程明细(const 角色属性& r) {
+  std::vector<double> out;
+  std::thread([&] {
+    角色属性 w = r;
+    w.伤害计算(1, &out);
+  }).join();
+  return out;
 }
 
 }  // namespace ostwyn::测试
