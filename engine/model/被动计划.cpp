@@ -75,8 +75,12 @@ bool 按计划被动倍率计算(角色属性& r, const 被动计划& c) {
     const 摘要::视图 v(r);
     if (v.伤害位() != c.伤害位 || v.加成位() != c.加成位) return false;
   }
-  for (int p = 0; p < n; ++p)
-    if (r.技能栏[p].关联覆盖 != -1 && p != c.三觉) return false;
+  // Every skill but the awakening keeps its lists (-1, all bits set): their AND stays -1.
+  int links = -1;
+  const int 前 = c.三觉 < 0 ? n : c.三觉;
+  for (int p = 0; p < 前; ++p) links &= r.技能栏[p].关联覆盖;
+  for (int p = 前 + 1; p < n; ++p) links &= r.技能栏[p].关联覆盖;
+  if (links != -1) return false;
   // The awakening link: one more factor for the linked skill, neutral where the awakening itself
   // deals damage.
   int 链目标 = -1;

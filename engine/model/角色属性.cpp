@@ -29,7 +29,7 @@ const std::array<int, 21> 刀魂之卡赞数据 = {0,   31,  40,  48,  58,  67, 
 }
 
 void 角色属性::穿戴装备(const std::array<std::int16_t, 部位数>& 装备, const std::int16_t* 套装,
-                        int 套装个数) {
+                        int 套装个数, int 已穿) {
   if (套装个数 < 0 || 套装个数 > 最大套装数)
     throw std::length_error("穿戴装备: " + std::to_string(套装个数) +
                             " set bonuses exceed the record's room");
@@ -38,7 +38,7 @@ void 角色属性::穿戴装备(const std::array<std::int16_t, 部位数>& 装�
   if (装备库 != nullptr) {
     const int items = static_cast<int>(装备库->装备列表.size());
     const int bonuses = static_cast<int>(装备库->套装列表.size());
-    for (int i = 0; i < 部位数; ++i)
+    for (int i = 已穿; i < 部位数; ++i)
       if (装备[i] < -1 || 装备[i] >= items)
         throw std::out_of_range("穿戴装备: no item at catalogue position " +
                                 std::to_string(装备[i]));

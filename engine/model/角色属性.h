@@ -133,8 +133,9 @@ struct 角色属性 {
   double 附加(int p, int j) const { return 附加值[p * job->每技能附加数 + j]; }
 
   // --- operations (dispatch to the job's replacements, see 职业操作) ---
+  // 已穿: the slots before it hold these items already (checked when they were worn).
   void 穿戴装备(const std::array<std::int16_t, 部位数>& 装备, const std::int16_t* 套装,
-                int 套装个数);
+                int 套装个数, int 已穿 = 0);
   void 装备基础() { job->操作.装备基础(*this); }
   void 装备属性计算() {
     job->操作.装备属性计算(*this);

@@ -4,6 +4,7 @@
 #include "search/calc_core.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 #include <limits>
 #include <mutex>
@@ -145,7 +146,7 @@ class 伤害评估 final : public 评估器 {
     角色属性& work = ws.work;
     work = k.记录;
     work.武器类型 = A_.武器类型;  // an empty weapon slot keeps the prepared type
-    work.穿戴装备(c.outfit, c.labels.data(), c.n);
+    work.穿戴装备(c.outfit, c.labels.data(), c.n, 前缀状态::末位 + 1);
     for (double 角色属性::*f : 基础和) work.*f = A_.*f;
     work.装备基础();
     for (int i = 0; i < k.加数; ++i) work.*基础和[k.加[i].和] += k.加[i].值;
@@ -179,6 +180,10 @@ class 伤害评估 final : public 评估器 {
     auto hook = [&](装备效果 h, const 装备& e) {
       if (!h) return;
       h(P, e);
+      // Most hooks add to none of the sums: one test over the bits of all five (±0 alike).
+      std::uint64_t bits = 0;
+      for (int i = 0; i < 基础和数; ++i) bits |= std::bit_cast<std::uint64_t>(P.*基础和[i]) << 1;
+      if (bits == 0) return;
       for (int i = 0; i < 基础和数; ++i) {
         double& v = P.*基础和[i];
         if (v == 0.0) continue;
