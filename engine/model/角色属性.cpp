@@ -234,94 +234,115 @@ double 站街独立攻击力(const 角色属性& r) {
   return round_decimals(r.独立攻击力 * 显示积(r, 1.0, &技能定义::独立攻击力倍率), 3);
 }
 
-// Every evaluation runs this: each slot's item is looked up once and the five sums are kept in
-// locals. Each sum takes its terms in a fixed order (armour mastery, sub-equipment,
-// amplification, weapon, earring, plain values, the weapon's own), so every figure rounds the
-// same way on every path.
-void 装备基础(角色属性& r) {
+// The figures of slots [first, last) kind by kind, in the order the step meets them (armour
+// mastery, sub-equipment and stone, amplification, weapon, earring): a refused figure throws
+// where the step in one piece would. Each figure is the table's where the table holds it for
+// this slot.
+template <int first, int last>
+void 部位基础项(const 角色属性& r, 部位基础* out) {
   const 装备目录& cat = *r.装备库;
-  std::array<const 装备*, 部位数> item;
-  // The tabulated figures of each worn item, where the table holds them for this slot.
-  std::array<const 装备基础值*, 部位数> tab{};
   const 装备基础值* table =
       r.基础值 != nullptr && r.基础值->size() == cat.装备列表.size() ? r.基础值->data() : nullptr;
-  for (int i = 0; i < 部位数; ++i) {
+  std::array<const 装备基础值*, 部位数> tab;
+  for (int i = first; i < last; ++i) {
+    部位基础& o = out[i];
     const int p = r.装备栏[i];
-    item[i] = p < 0 ? nullptr : &cat[p];
-    if (table != nullptr && p >= 0 && table[p].有 && item[i]->部位 == i) tab[i] = &table[p];
+    o.e = p < 0 ? nullptr : &cat[p];
+    o.有 = 0;
+    tab[i] = table != nullptr && p >= 0 && table[p].有 && o.e->部位 == i ? &table[p] : nullptr;
   }
-  const bool 物理 = r.伤害类型 == DamageType::物理百分比 || r.伤害类型 == DamageType::物理固伤;
-  const bool 精通力量 = r.精通力量, 精通智力 = r.精通智力;
-  const int t = r.防具类型;
-  const 武器攻击规则 规则 = r.job->武器攻击;
-  double 力量 = r.力量, 智力 = r.智力;
-  double 物攻 = r.物理攻击力, 魔攻 = r.魔法攻击力, 独立 = r.独立攻击力;
-
   // 1. Armour mastery plus the armour's own stat of the listed kinds.
-  if (精通力量 || 精通智力) {
-    for (int i = 0; i < 5; ++i) {
-      const 装备* e = item[i];
+  if (r.精通力量 || r.精通智力) {
+    const int t = r.防具类型;
+    for (int i = first; i < std::min(last, 5); ++i) {
+      部位基础& o = out[i];
+      const 装备* e = o.e;
       if (!e) continue;
       if (t < 0) throw std::out_of_range("装备基础: the job has no armour type");
       const double m =
           tab[i] ? tab[i]->精通 : 精通计算(e->等级, e->品质, e->智慧产物 ? 0 : r.强化等级[i], i);
-      if (精通力量) 力量 += m + e->力量甲[t];
-      if (精通智力) 智力 += m + e->智力甲[t];
+      o.甲力 = m + e->力量甲[t];
+      o.甲智 = m + e->智力甲[t];
+      o.有 |= 部位基础::有甲;
     }
   }
   // 2. Sub-equipment and magic stone reinforcement.
-  for (int i = 9; i <= 10; ++i) {
-    const 装备* e = item[i];
-    if (!e || e->智慧产物) continue;
-    const double x = tab[i] ? tab[i]->左右 : 左右计算(e->等级, e->品质, r.强化等级[i]);
-    力量 += x;
-    智力 += x;
+  for (int i = std::max(first, 9); i < std::min(last, 11); ++i) {
+    部位基础& o = out[i];
+    if (!o.e || o.e->智慧产物) continue;
+    o.左右 = tab[i] ? tab[i]->左右 : 左右计算(o.e->等级, o.e->品质, r.强化等级[i]);
+    o.有 |= 部位基础::有左右;
   }
-  // 3. Amplification. The value depends on level, quality and reinforcement only, and the
-  // pieces of an outfit mostly agree on all three: reuse the previous piece's value when they do.
-  int 前等级 = -1, 前强化 = -1;
-  Quality 前品质 = Quality::普通;
-  double 增幅值 = 0;
-  for (int i = 0; i < 部位数; ++i) {
-    const 装备* e = item[i];
-    if (!e || !r.是否增幅[i] || e->智慧产物) continue;
-    if (tab[i]) {
-      (物理 ? 力量 : 智力) += tab[i]->增幅;
-      continue;
-    }
-    const int lv = r.强化等级[i];
-    if (e->等级 != 前等级 || e->品质 != 前品质 || lv != 前强化) {
-      增幅值 = 增幅计算(e->等级, e->品质, lv);
-      前等级 = e->等级, 前品质 = e->品质, 前强化 = lv;
-    }
-    (物理 ? 力量 : 智力) += 增幅值;
+  // 3. Amplification.
+  for (int i = first; i < last; ++i) {
+    部位基础& o = out[i];
+    if (!o.e || !r.是否增幅[i] || o.e->智慧产物) continue;
+    o.增幅 = tab[i] ? tab[i]->增幅 : 增幅计算(o.e->等级, o.e->品质, r.强化等级[i]);
+    o.有 |= 部位基础::有增幅;
   }
-  // 4. Weapon reinforcement and forging.
-  const 装备* w = item[11];
-  if (w && !w->智慧产物) {
-    // The table holds the weapon's figures at its own type, the type the record wears.
-    const 装备基础值* v = tab[11] && r.武器类型 == w->武器类型 ? tab[11] : nullptr;
-    const int lv = r.强化等级[11];
-    if (规则 == 武器攻击规则::分别) {
-      物攻 += v ? v->武器物 : 武器计算(w->等级, w->品质, lv, r.武器类型, true);
-      魔攻 += v ? v->武器魔 : 武器计算(w->等级, w->品质, lv, r.武器类型, false);
-    } else {
-      const double mag = v ? v->武器魔 : 武器计算(w->等级, w->品质, lv, r.武器类型, false);
-      物攻 += mag;
-      魔攻 += mag;
+  // 4. Weapon reinforcement and forging; the table holds the weapon's figures at its own type,
+  // the type the record wears.
+  if constexpr (first <= 11 && 11 < last) {
+    部位基础& o = out[11];
+    if (const 装备* w = o.e; w && !w->智慧产物) {
+      const 装备基础值* v = tab[11] && r.武器类型 == w->武器类型 ? tab[11] : nullptr;
+      const int lv = r.强化等级[11];
+      if (r.job->武器攻击 == 武器攻击规则::分别)
+        o.乙 = v ? v->武器物 : 武器计算(w->等级, w->品质, lv, r.武器类型, true);
+      o.甲 = v ? v->武器魔 : 武器计算(w->等级, w->品质, lv, r.武器类型, false);
+      o.丙 = v ? v->锻造 : 锻造计算(w->等级, w->品质, r.武器锻造等级);
+      o.有 |= 部位基础::有特有;
     }
-    独立 += v ? v->锻造 : 锻造计算(w->等级, w->品质, r.武器锻造等级);
   }
   // 5. Earring reinforcement.
-  if (const 装备* e = item[8]; e && !e->智慧产物) {
-    const double x = tab[8] ? tab[8]->耳环 : 耳环计算(e->等级, e->品质, r.强化等级[8]);
-    物攻 += x;
-    魔攻 += x;
-    独立 += x;
+  if constexpr (first <= 8 && 8 < last) {
+    部位基础& o = out[8];
+    if (const 装备* e = o.e; e && !e->智慧产物) {
+      o.甲 = tab[8] ? tab[8]->耳环 : 耳环计算(e->等级, e->品质, r.强化等级[8]);
+      o.有 |= 部位基础::有特有;
+    }
   }
-  // 6. Plain values of accessories and special pieces, then of the weapon.
+}
+
+// The five sums take their terms in a fixed order (armour mastery, sub-equipment,
+// amplification, weapon, earring, plain values, the weapon's own), so every figure rounds the
+// same way on every path.
+void 基础累加(角色属性& r, const 部位基础* t) {
+  const bool 物理 = r.伤害类型 == DamageType::物理百分比 || r.伤害类型 == DamageType::物理固伤;
+  const bool 精通力量 = r.精通力量, 精通智力 = r.精通智力;
+  const 武器攻击规则 规则 = r.job->武器攻击;
+  double 力量 = r.力量, 智力 = r.智力;
+  double 物攻 = r.物理攻击力, 魔攻 = r.魔法攻击力, 独立 = r.独立攻击力;
+  for (int i = 0; i < 5; ++i) {
+    if (!(t[i].有 & 部位基础::有甲)) continue;
+    if (精通力量) 力量 += t[i].甲力;
+    if (精通智力) 智力 += t[i].甲智;
+  }
+  for (int i = 9; i <= 10; ++i) {
+    if (!(t[i].有 & 部位基础::有左右)) continue;
+    力量 += t[i].左右;
+    智力 += t[i].左右;
+  }
+  for (int i = 0; i < 部位数; ++i)
+    if (t[i].有 & 部位基础::有增幅) (物理 ? 力量 : 智力) += t[i].增幅;
+  if (t[11].有 & 部位基础::有特有) {
+    if (规则 == 武器攻击规则::分别) {
+      物攻 += t[11].乙;
+      魔攻 += t[11].甲;
+    } else {
+      物攻 += t[11].甲;
+      魔攻 += t[11].甲;
+    }
+    独立 += t[11].丙;
+  }
+  if (t[8].有 & 部位基础::有特有) {
+    物攻 += t[8].甲;
+    魔攻 += t[8].甲;
+    独立 += t[8].甲;
+  }
+  // Plain values of accessories and special pieces, then of the weapon.
   for (int i = 5; i <= 10; ++i) {
-    const 装备* e = item[i];
+    const 装备* e = t[i].e;
     if (!e) continue;
     力量 += e->力量;
     智力 += e->智力;
@@ -329,7 +350,7 @@ void 装备基础(角色属性& r) {
     魔攻 += e->魔法攻击力;
     独立 += e->独立攻击力;
   }
-  if (w) {
+  if (const 装备* w = t[11].e) {
     力量 += w->力量;
     智力 += w->智力;
     switch (规则) {
@@ -353,6 +374,16 @@ void 装备基础(角色属性& r) {
   r.物理攻击力 = 物攻;
   r.魔法攻击力 = 魔攻;
   r.独立攻击力 = 独立;
+}
+
+template void 部位基础项<0, 部位数>(const 角色属性& r, 部位基础* out);
+template void 部位基础项<0, 部位数 - 2>(const 角色属性& r, 部位基础* out);
+template void 部位基础项<部位数 - 2, 部位数>(const 角色属性& r, 部位基础* out);
+
+void 装备基础(角色属性& r) {
+  std::array<部位基础, 部位数> t;
+  部位基础项<0, 部位数>(r, t.data());
+  基础累加(r, t.data());
 }
 
 }  // namespace 共享

@@ -22,6 +22,7 @@ inline constexpr int 最大套装数 = 24;  // active set-bonus keys of one outf
 inline constexpr int 神话数量 = 35;    // mythic items in the catalogue, 4 options each
 inline constexpr int 套装记录上限 = 128;
 
+struct 装备;
 struct 装备目录;
 
 // One catalogue item's figures in the equipment base that depend only on the item and on the
@@ -227,6 +228,23 @@ double 站街物理攻击力(const 角色属性& r);
 double 站街魔法攻击力(const 角色属性& r);
 double 站街独立攻击力(const 角色属性& r);
 void 装备基础(角色属性& r);
+// 装备基础 in two parts, for a caller that keeps the first slots' figures: each slot's figures
+// (部位基础项 of slots [first, last), throwing as the whole step would), then the five sums from
+// the figures of all twelve slots (基础累加).
+struct 部位基础 {
+  enum : std::uint8_t { 有甲 = 1, 有左右 = 2, 有增幅 = 4, 有特有 = 8 };
+  const 装备* e = nullptr;    // the worn item, whose plain values the sums take as well
+  std::uint8_t 有 = 0;        // the figures below that the slot has
+  double 甲力 = 0, 甲智 = 0;  // armour mastery plus the armour's stat (slots 0–4)
+  double 左右 = 0;            // sub-equipment and magic stone reinforcement (slots 9, 10)
+  double 增幅 = 0;
+  // 有特有: the earring's reinforcement (slot 8: 甲); the weapon's magical and physical
+  // reinforcement and its forging (slot 11: 甲, 乙, 丙).
+  double 甲 = 0, 乙 = 0, 丙 = 0;
+};
+template <int first, int last>  // instantiated for every slot, the first ten and the last two
+void 部位基础项(const 角色属性& r, 部位基础* out);
+void 基础累加(角色属性& r, const 部位基础* t);
 // 装备基础, then 部位效果 over every slot, then 套装效果计算. The parts are there for a caller
 // that keeps the state after the first slots' effects: the town and dungeon effects of the
 // items in slots [First, Last), in slot order (instantiated for every slot and for the last

@@ -45,7 +45,7 @@ bool 已请求取消(const CalcData& d) {
 namespace {
 
 // The five sums 装备基础 writes: the only record fields it sets.
-constexpr double 角色属性::* 基础和[] = {&角色属性::力量, &角色属性::智力, &角色属性::物理攻击力,
+constexpr double 角色属性::*基础和[] = {&角色属性::力量, &角色属性::智力, &角色属性::物理攻击力,
                                         &角色属性::魔法攻击力, &角色属性::独立攻击力};
 constexpr int 基础和数 = 5;
 
@@ -76,6 +76,8 @@ struct 前缀状态 {
   std::int8_t 标签数 = 0;
   std::array<加项, (末位 + 1) * 2 * 基础和数> 加{};
   int 加数 = 0;
+  // 装备基础's figures: those of the kept slots, made with the state; the last two per outfit.
+  std::array<共享::部位基础, 部位数> 基础{};
   角色属性 记录{};
 
   bool 对应(const 候选& c) const {
@@ -91,7 +93,8 @@ struct 前缀状态 {
   }
 };
 
-static_assert(前缀状态::末位 + 1 == 部位数 - 2, "共享::部位效果 is instantiated for the last two slots");
+static_assert(前缀状态::末位 + 1 == 部位数 - 2,
+              "共享::部位效果 is instantiated for the last two slots");
 
 struct 伤害工作区 final : 评估工作区 {
   角色属性 work{};
@@ -108,14 +111,15 @@ class 伤害评估 final : public 评估器 {
     // The kept state is the shared equipment step's first part; a job with a step of its own
     // evaluates every outfit whole (a job step after it, 装备属性后续, runs on each outfit).
     const 职业操作& op = A_.job->操作;
-    保留前缀_ = 保留前缀 && op.装备属性计算 == &共享::装备属性计算 && op.装备基础 == &共享::装备基础;
+    保留前缀_ =
+        保留前缀 && op.装备属性计算 == &共享::装备属性计算 && op.装备基础 == &共享::装备基础;
     const auto& items = A_.装备库->装备列表;
     读取_.resize(items.size());
     for (std::size_t p = 0; p < items.size(); ++p) {
       const 装备& e = items[p];
-      读取_[p] = static_cast<std::uint8_t>(((e.读取部位 >> (前缀状态::末位 + 1)) & 1 ? 读魔法石 : 0) |
-                                           ((e.读取部位 >> (前缀状态::末位 + 2)) & 1 ? 读武器 : 0) |
-                                           (e.读取套装 ? 读套装 : 0));
+      读取_[p] = static_cast<std::uint8_t>(
+          ((e.读取部位 >> (前缀状态::末位 + 1)) & 1 ? 读魔法石 : 0) |
+          ((e.读取部位 >> (前缀状态::末位 + 2)) & 1 ? 读武器 : 0) | (e.读取套装 ? 读套装 : 0));
     }
   }
   const 装备目录& 索引() const override { return *A_.装备库; }
@@ -148,7 +152,8 @@ class 伤害评估 final : public 评估器 {
     work.武器类型 = A_.武器类型;  // an empty weapon slot keeps the prepared type
     work.穿戴装备(c.outfit, c.labels.data(), c.n, 前缀状态::末位 + 1);
     for (double 角色属性::*f : 基础和) work.*f = A_.*f;
-    work.装备基础();
+    共享::部位基础项<前缀状态::末位 + 1, 部位数>(work, k.基础.data());
+    共享::基础累加(work, k.基础.data());
     for (int i = 0; i < k.加数; ++i) work.*基础和[k.加[i].和] += k.加[i].值;
     共享::部位效果<前缀状态::末位 + 1, 部位数>(work);
     共享::套装效果计算(work);
@@ -175,6 +180,15 @@ class 伤害评估 final : public 评估器 {
     角色属性& P = k.记录;
     P = A_;
     P.穿戴装备(c.outfit, c.labels.data(), c.n);
+    // A kept slot's figure that fails leaves the outfit to the whole step, which fails at the
+    // first refused figure of all twelve slots.
+    try {
+      共享::部位基础项<0, 前缀状态::末位 + 1>(P, k.基础.data());
+    } catch (const std::exception&) {
+      k.可用 = false;
+      k.有 = true;
+      return;
+    }
     for (double 角色属性::*f : 基础和) P.*f = 0.0;
     // The order of 共享::部位效果, one hook at a time.
     auto hook = [&](装备效果 h, const 装备& e) {

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "catalogue/基础数值.h"
@@ -135,9 +136,9 @@ TEST(KeptSlots, AnItemReadingTheMagicStoneOrTheSetsKeysTheStateByThem) {
   读的套装 = s.读的套装;
   // Runs that change the stone (and with it the bonuses) under the same slots 0–9.
   const std::vector<候选> run{s.身(s.石0, s.武0), s.身(s.石0, s.武1),
-                               s.身(s.石1, s.武0, {static_cast<std::int16_t>(s.读的套装)}),
-                               s.身(s.石1, s.武1, {static_cast<std::int16_t>(s.读的套装)}),
-                               s.身(s.石0, s.武2)};
+                              s.身(s.石1, s.武0, {static_cast<std::int16_t>(s.读的套装)}),
+                              s.身(s.石1, s.武1, {static_cast<std::int16_t>(s.读的套装)}),
+                              s.身(s.石0, s.武2)};
   auto& coat = items[s.上衣];
   coat.城镇属性 = [](角色属性& r, const 装备&) {
     if (r.装备检查(读的石)) r.伤害增加 += 0.5;
@@ -179,6 +180,35 @@ TEST(KeptSlots, AFailureWhileMakingTheStateIsNotReused) {
   kept->评估(*ws, s.身(s.石0, s.武1), a);
   whole->评估(*whole->新工作区(), s.身(s.石0, s.武1), b);
   EXPECT_EQ(std::bit_cast<std::uint64_t>(a.值), std::bit_cast<std::uint64_t>(b.值));
+}
+
+// A base figure the tables refuse (here a reinforcement level past them) fails the outfit at
+// the first refused figure of the whole step, in its order: the stone's reinforcement (second
+// kind) before the coat's amplification (third), though the coat is a kept slot.
+TEST(KeptSlots, ARefusedBaseFigureFailsAsInTheWholeStep) {
+  场景 s;
+  角色属性 r = s.记录();
+  r.是否增幅[0] = 1;
+  r.强化等级[0] = 99;
+  r.强化等级[10] = 99;
+  auto message = [&](bool keep) {
+    const auto e = 伤害评估器(r, {}, keep);
+    auto ws = e->新工作区();
+    结果行 row;
+    try {
+      e->评估(*ws, s.身(s.石0, s.武0), row);
+    } catch (const std::out_of_range& x) {
+      return std::string(x.what());
+    }
+    return std::string();
+  };
+  const std::string whole = message(false);
+  EXPECT_NE(whole.find("99"), std::string::npos) << whole;
+  EXPECT_EQ(message(true), whole);
+  // With the stone's level in range the coat's figure is the first refused one on both paths.
+  r.强化等级[10] = 0;
+  EXPECT_NE(message(false), whole);
+  EXPECT_EQ(message(true), message(false));
 }
 
 // A job with an equipment step of its own evaluates every outfit whole: its step may read
