@@ -6,7 +6,7 @@
 # MODES defaults to "0 1 2", WARDROBES to "reset full"; full 单件模式 (mode 2) is run only for
 # the jobs named explicitly, since one takes minutes.
 set -euo pipefail
-old=$1 new=$2
+old=$(realpath "$1") new=$(realpath "$2")
 modes=${3:-"0 1 2"}
 wardrobes=${4:-"reset full"}
 shift $(( $# < 4 ? $# : 4 ))
