@@ -473,8 +473,45 @@ struct 加成计划 {
   std::array<std::array<std::uint8_t, 最大技能数>, 2> 序{};
   std::array<std::array<std::uint8_t, 257>, 2> 起点{};
   std::array<std::uint8_t, 最大技能数> 上限{};  // the level caps as the record's summary has them
+  // 精通倍率 of 精通位[k] with blade k worn, by level (0-255), where that mastery's first hook is
+  // 精通倍率 (精通可表[k]).
+  std::array<std::array<double, 256>, 5> 精通值{};
+  std::array<bool, 5> 精通可表{};
+  std::array<int, 6> 精通项{-1, -1, -1, -1, -1, -1};  // by worn blade: its mastery's list in 项们
+  // 无形因子(式, V) by level V (0-255).
+  std::array<std::array<double, 256>, 8> 无形值{};
 };
 加成计划 g计划;
+
+// The plan where it belongs to r's definitions, else nullptr.
+const 加成计划* 计划之(const 角色属性& r) {
+  const 加成计划& plan = g计划;
+  return plan.标识 != 0 && plan.标识 == r.job->标识.值() && r.技能数 == plan.技能数 ? &plan
+                                                                                    : nullptr;
+}
+
+// The factors 无形剑意 (level V) gives its flow skill in place of its own, by form.
+enum 无形式 : int { 短剑空刺 = 0, 短剑地面, 太刀跃, 太刀升, 钝器刺, 巨剑空刺, 巨剑地面, 光剑升 };
+double 无形因子(int 式, int V) {
+  switch (式) {
+    case 短剑空刺:
+      return 1 + 3 * round_decimals(0.12 + 0.013 * V, 2) / 2;
+    case 短剑地面:
+      return 1 + 2 * (0.27 + 0.03 * V) / 3;
+    case 太刀跃:
+      return 1 + std::trunc(3.5 + 0.5 * V) / 100 * 5;
+    case 太刀升:
+      return 1 + 4 * round_decimals(0.105 + 0.013 * V, 2) / 2.4000000000000004;
+    case 钝器刺:
+      return 1 + (0.45 + 0.05 * V) / 2.5;
+    case 巨剑空刺:
+      return (2.36 + 0.04 * V) / 2;
+    case 巨剑地面:
+      return (3 * (1.09 + 0.01 * V) + 3 * (0.07 + 0.02 * V)) / 3;
+    default:
+      return 1 + round_decimals(0.435 + 0.047 * V, 2) / 2.4000000000000004;
+  }
+}
 
 // Empty (标识 0) when a list does not resolve: the shared step then reports it.
 加成计划 建计划(const 职业定义& job) {
@@ -543,6 +580,27 @@ struct 加成计划 {
       }
     }
   }
+  for (int k = 0; k < 5; ++k) {
+    const 技能定义& d = job.技能列表[static_cast<std::size_t>(精通位[k])];
+    int 武器 = 0;
+    while (武器 < 武器类型数 && 武器码之(武器) != k) ++武器;
+    plan.精通可表[static_cast<std::size_t>(k)] = d.加成倍率[0] == &精通倍率 && 武器 < 武器类型数;
+    if (!plan.精通可表[static_cast<std::size_t>(k)]) continue;
+    for (int i = 0; i < static_cast<int>(plan.项们.size()); ++i)
+      if (plan.项们[static_cast<std::size_t>(i)].p == 精通位[k] &&
+          plan.项们[static_cast<std::size_t>(i)].k == 0)
+        plan.精通项[static_cast<std::size_t>(k + 1)] = i;
+    const 角色属性 probe;
+    技能状态 s = d.初值;
+    for (int L = 0; L < 256; ++L) {
+      s.等级 = static_cast<std::int16_t>(L);
+      plan.精通值[static_cast<std::size_t>(k)][static_cast<std::size_t>(L)] =
+          精通倍率(probe, d, s, 武器);
+    }
+  }
+  for (int 式 = 0; 式 < 8; ++式)
+    for (int V = 0; V < 256; ++V)
+      plan.无形值[static_cast<std::size_t>(式)][static_cast<std::size_t>(V)] = 无形因子(式, V);
   plan.技能数 = n;
   plan.标识 = job.标识.值();
   return plan;
@@ -617,12 +675,19 @@ bool 按计划被动倍率(角色属性& r) {
   // Each list's factor, taken once; a list the shared step skips (link -2, or the neutral
   // awakening link) multiplies by 1.0, which leaves every multiplier bit for bit.
   std::array<double, 最大技能数 * 目标列表数> f;
-  const auto W = static_cast<std::size_t>(武器码之(r.武器类型) + 1);
+  const int w = 武器码之(r.武器类型);
+  const auto W = static_cast<std::size_t>(w + 1);
+  const int 精通i = plan.精通项[W];
   for (int i : plan.用项[W]) {
     const auto [p, k] = plan.项们[static_cast<std::size_t>(i)];
     const 技能状态& s = r.技能栏[p];
     if (k == 0 && s.关联覆盖 != -1) {
       f[static_cast<std::size_t>(i)] = 1.0;
+      continue;
+    }
+    if (i == 精通i && static_cast<unsigned>(s.等级) < 256u) {
+      f[static_cast<std::size_t>(i)] =
+          plan.精通值[static_cast<std::size_t>(w)][static_cast<std::size_t>(s.等级)];
       continue;
     }
     f[static_cast<std::size_t>(i)] = 摘要::加成因子(r, p, k);
@@ -633,6 +698,16 @@ bool 按计划被动倍率(角色属性& r) {
 
 // 倍率值 of a skill whose first hook is tabulated by level (the same number the call returns).
 double 表倍率值(const 角色属性& r, int p) { return 摘要::加成因子(r, p, 0); }
+// 倍率值 of blade w's mastery (w the worn blade), from the plan's table where it has one.
+double 精通值(const 角色属性& r, int w) {
+  const int p = 精通位[w];
+  const int L = r.技能栏[p].等级;
+  if (const 加成计划* plan = 计划之(r); plan != nullptr &&
+                                        plan->精通可表[static_cast<std::size_t>(w)] &&
+                                        static_cast<unsigned>(L) < 256u)
+    return plan->精通值[static_cast<std::size_t>(w)][static_cast<std::size_t>(L)];
+  return 倍率值(r, p);
+}
 
 void 极诣剑魂被动倍率计算(角色属性& r) {
   const int w = 武器码之(r.武器类型);
@@ -658,34 +733,36 @@ void 极诣剑魂被动倍率计算(角色属性& r) {
   // 5. 无形剑意 strengthens one flow skill per blade in its own way instead of by its factor.
   const int V = r.技能栏[无形剑意].等级;
   if (V == 0) return;
-  const double b = 倍率值(r, 无形剑意);
+  const double b = 表倍率值(r, 无形剑意);
   const bool 空刺 = r.职业字段[流心刺状态] == 1;
   技能状态 &刺 = r.技能栏[流心刺], &跃 = r.技能栏[流心跃], &升 = r.技能栏[流心升];
+  const 加成计划* plan = 计划之(r);
+  auto 因子 = [&](int 式) {
+    return plan != nullptr && static_cast<unsigned>(V) < 256u
+               ? plan->无形值[static_cast<std::size_t>(式)][static_cast<std::size_t>(V)]
+               : 无形因子(式, V);
+  };
   switch (w) {
     case 短剑:
-      刺.被动倍率 =
-          刺.被动倍率 / b *
-          (空刺 ? 1 + 3 * round_decimals(0.12 + 0.013 * V, 2) / 2 : 1 + 2 * (0.27 + 0.03 * V) / 3);
+      刺.被动倍率 = 刺.被动倍率 / b * 因子(空刺 ? 短剑空刺 : 短剑地面);
       break;
     case 太刀:
       跃.被动倍率 /= b;
       升.被动倍率 /= b;
       跃.附加[槽_hit数] += 5;
-      跃.被动倍率 *= 1 + std::trunc(3.5 + 0.5 * V) / 100 * 5;
+      跃.被动倍率 *= 因子(太刀跃);
       升.附加[槽_hit数] += 4;
-      升.被动倍率 *= 1 + 4 * round_decimals(0.105 + 0.013 * V, 2) / 2.4000000000000004;
+      升.被动倍率 *= 因子(太刀升);
       break;
     case 钝器:
-      刺.被动倍率 = 刺.被动倍率 / b * (1 + (0.45 + 0.05 * V) / 2.5);
+      刺.被动倍率 = 刺.被动倍率 / b * 因子(钝器刺);
       break;
     case 巨剑:
       刺.被动倍率 /= b;
-      刺.被动倍率 *=
-          空刺 ? (2.36 + 0.04 * V) / 2 : (3 * (1.09 + 0.01 * V) + 3 * (0.07 + 0.02 * V)) / 3;
+      刺.被动倍率 *= 因子(空刺 ? 巨剑空刺 : 巨剑地面);
       break;
     case 光剑:
-      升.被动倍率 =
-          升.被动倍率 / b * (1 + round_decimals(0.435 + 0.047 * V, 2) / 2.4000000000000004);
+      升.被动倍率 = 升.被动倍率 / b * 因子(光剑升);
       break;
     default:
       break;
@@ -787,7 +864,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
 
   // 4. The factor the follow-ups of the masteries carry. The masteries of the other blades give
   // exactly 1.0, so their product is the worn blade's factor.
-  const double 精通积 = w >= 0 ? 倍率值(r, 精通位[w]) : 1.0;
+  const double 精通积 = w >= 0 ? 精通值(r, w) : 1.0;
   const double G = 精通积 * 表倍率值(r, 无我剑气) * 表倍率值(r, 极鬼剑术斩铁式) *
                    表倍率值(r, 极鬼剑术斩钢式) * 表倍率值(r, 无形剑意) * (1 + 行.兔 + 行.药);
 
