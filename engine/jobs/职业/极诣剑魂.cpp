@@ -115,7 +115,7 @@ struct 武器系数 {
   五武器 一, 二{}, 护石{};
   int 覆盖字段 = -1;  // a job field that, when not 0, replaces 一[w]
 };
-const 武器系数 k系数[] = {
+constexpr 武器系数 k系数[] = {
     // 1 里鬼剑术: 基础百分比 × (0.97 + 0.03 L)
     {{1004.68, 890.19, 1241.95, 1225.24, 1197.49}},
     // 2 流心刺
@@ -134,33 +134,73 @@ const 武器系数 k系数[] = {
     {{5, 6, 5.4, 5, 6}, {1, 1, 1.08, 1, 1}},
 };
 
-double 系数之(const 角色属性& r, const 武器系数& t, const 技能状态& s, int w, int k) {
-  if (k == 2) return t.二[w];
-  if (t.覆盖字段 >= 0 && r.职业字段[t.覆盖字段] != 0) return r.职业字段[t.覆盖字段];
-  if (s.附加[槽_专属] == 1 && t.护石[0] != 0) return t.护石[w];
-  return t.一[w];
-}
+constexpr int 武器表数 = static_cast<int>(std::size(k系数));
 
-// Components 1 and 2 of a weapon-factored skill, with TP and 倍率; 0 at level 0.
+// Components 1 and 2 of a weapon-factored skill with table k系数[N − 1], with TP and 倍率; 0 at
+// level 0. The table is known at compile time, so the override and talisman tests are only there
+// for the tables that have them.
 struct 分量对 {
   double 一, 二;
 };
-分量对 武器分量(const 角色属性& r, const 技能定义& d, const 技能状态& s) {
+template <int N>
+分量对 表分量(const 角色属性& r, const 技能定义& d, const 技能状态& s) {
+  constexpr const 武器系数& t = k系数[N - 1];
   if (s.等级 == 0) return {0.0, 0.0};
   const int w = 武器码之(r.武器类型);
   if (w < 0) 武器因子缺失(r, d, r.武器类型);
-  const 武器系数& t = k系数[static_cast<int>(d.参数[7]) - 1];
   const double L = s.等级;
   const double tp = 1 + d.TP成长 * s.TP等级;
   const double 一 = s.攻击次数 * (s.基础 + s.成长 * L), 二 = s.攻击次数2 * (s.基础2 + s.成长2 * L);
-  return {系数之(r, t, s, w, 1) * 一 * tp * s.倍率, 系数之(r, t, s, w, 2) * 二 * tp * s.倍率};
+  double 一因子 = t.一[w];
+  if constexpr (t.护石[0] != 0) {
+    if (s.附加[槽_专属] == 1) 一因子 = t.护石[w];
+  }
+  if constexpr (t.覆盖字段 >= 0) {
+    if (r.职业字段[t.覆盖字段] != 0) 一因子 = r.职业字段[t.覆盖字段];
+  }
+  return {一因子 * 一 * tp * s.倍率, t.二[w] * 二 * tp * s.倍率};
+}
+// The components by the definition's table number (参数[7]).
+分量对 武器分量(const 角色属性& r, const 技能定义& d, const 技能状态& s) {
+  using F = 分量对 (*)(const 角色属性&, const 技能定义&, const 技能状态&);
+  constexpr F f[] = {&表分量<1>, &表分量<2>, &表分量<3>, &表分量<4>,
+                     &表分量<5>, &表分量<6>, &表分量<7>, &表分量<8>};
+  static_assert(std::size(f) == 武器表数);
+  return f[static_cast<int>(d.参数[7]) - 1](r, d, s);
 }
 
-// The percentage: the two components' sum. The follow-ups read it as 分量.一 + 分量.二 of the
-// components they use, which is this same sum.
+// The components the damage loop last computed for a table whose skill has follow-ups that
+// split it (5, 7, 8), with the state they were computed for. Within one damage calculation the
+// loop computes them for every cast skill before the follow-ups read them, and nothing in
+// between changes what they are computed from.
+struct 分量备忘 {
+  const 技能状态* s = nullptr;
+  分量对 c{};
+};
+thread_local std::array<分量备忘, 武器表数 + 1> t分量;
+constexpr bool 备忘表(int N) { return N == 5 || N == 7 || N == 8; }
+
+// The percentage: the two components' sum.
+template <int N>
 double 武器百分比(const 角色属性& r, const 技能定义& d, const 技能状态& s, int) {
-  const 分量对 c = 武器分量(r, d, s);
+  const 分量对 c = 表分量<N>(r, d, s);
+  if constexpr (备忘表(N)) t分量[N] = {&s, c};
   return c.一 + c.二;
+}
+constexpr 数值钩子 武器百分比表[] = {nullptr,        &武器百分比<1>, &武器百分比<2>,
+                                     &武器百分比<3>, &武器百分比<4>, &武器百分比<5>,
+                                     &武器百分比<6>, &武器百分比<7>, &武器百分比<8>};
+
+// Skill p's components (table N) in a follow-up on the rows of a damage calculation: the loop's
+// where it computed them for this skill (cast, the table's own hook), else computed here.
+分量对 行分量(const 角色属性& r, const 伤害行& 行, int p, int N) {
+  const 技能定义& d = r.定义(p);
+  const 技能状态& s = r.技能栏[p];
+  const 分量备忘& m = t分量[static_cast<std::size_t>(N)];
+  if (m.s == &s && 行.次数[p] > 0 && d.等效百分比 == 武器百分比表[N] &&
+      static_cast<int>(d.参数[7]) == N)
+    return m.c;
+  return 武器分量(r, d, s);
 }
 
 // --- skill bases ---
@@ -183,7 +223,7 @@ constexpr 武器因子 极诣剑魂武器因子[] = {
 // A skill whose percentage is its weapon table k系数[表号 − 1] × its components.
 技能构造& 武器表(技能构造& b, int 表号) {
   b.定义().参数[7] = 表号;
-  b.定义().等效百分比 = &武器百分比;
+  b.定义().等效百分比 = 武器百分比表[表号];
   return b;
 }
 技能构造 被动(std::string_view 名称, int 所在等级, int 等级上限, int 基础等级) {
@@ -817,7 +857,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
   if (const int J = r.技能栏[极神剑术].等级; J > 0) {
     double 合计 = 0;
     if (const double t = T(破军升龙击); t != 0) {
-      const 分量对 c = 武器分量(r, r.定义(破军升龙击), r.技能栏[破军升龙击]);
+      const 分量对 c = 行分量(r, 行, 破军升龙击, 5);
       double part = t * c.二 / (c.一 + c.二) * (0.36 + 0.04 * J);
       if (穿戴(r, 装备.狂风)) part /= 0.7;
       合计 += part;
@@ -833,7 +873,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
     }
     if (const double t = T(幻影剑舞); t != 0) {
       const 技能状态& s = r.技能栏[幻影剑舞];
-      const 分量对 c = 武器分量(r, r.定义(幻影剑舞), s);
+      const 分量对 c = 行分量(r, 行, 幻影剑舞, 7);
       const double whole = c.一 + c.二;
       double part = t * c.一 / whole * s.附加[槽_专属] * (0.5 + 0.05 * J);
       const double wave = t * c.二 / whole;
@@ -843,7 +883,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
       合计 += part;
     }
     if (const double t = T(极神剑术破空斩); t != 0) {
-      const 分量对 c = 武器分量(r, r.定义(极神剑术破空斩), r.技能栏[极神剑术破空斩]);
+      const 分量对 c = 行分量(r, 行, 极神剑术破空斩, 8);
       行.追加[极神剑术破空斩] += t * c.二 / (c.一 + c.二) * (0.54 + 0.06 * J);
     }
     if (const double t = T(极神剑术流星落); t != 0) {
