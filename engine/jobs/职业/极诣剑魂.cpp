@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/装备.h"
@@ -518,6 +519,15 @@ struct 加成计划 {
   std::array<std::array<double, 256>, 5> 精通值{};
   std::array<bool, 5> 精通可表{};
   std::array<int, 6> 精通项{-1, -1, -1, -1, -1, -1};  // by worn blade: its mastery's list in 项们
+  // By worn blade, the lists of 用项 with where their factor is read: 表们[表号] up to 表长 (the
+  // list's level table, or the worn mastery's), the hook beyond.
+  struct 因子项 {
+    int i = 0, p = 0, k = 0, 表号 = 0;
+    unsigned 表长 = 0;
+  };
+  std::array<std::vector<因子项>, 6> 因子;
+  std::vector<std::array<double, 256>> 表们;
+  int 三觉 = -1;  // the awakening whose link is neutral (三觉有伤害), else -1
   // 无形因子(式, V) by level V (0-255).
   std::array<std::array<double, 256>, 8> 无形值{};
 };
@@ -638,6 +648,28 @@ double 无形因子(int 式, int V) {
           精通倍率(probe, d, s, 武器);
     }
   }
+  for (int W = 0; W < 6; ++W) {
+    for (int i : plan.用项[static_cast<std::size_t>(W)]) {
+      const auto [p, k] = plan.项们[static_cast<std::size_t>(i)];
+      加成计划::因子项 e{i, p, k, 0, 0};
+      const std::vector<double>& t =
+          job.技能列表[static_cast<std::size_t>(p)].加成等级值[static_cast<std::size_t>(k)];
+      std::array<double, 256> 值{};
+      if (i == plan.精通项[static_cast<std::size_t>(W)]) {
+        值 = plan.精通值[static_cast<std::size_t>(W - 1)];
+        e.表长 = 256;
+      } else {
+        e.表长 = static_cast<unsigned>(std::min<std::size_t>(t.size(), 256));
+        std::copy_n(t.begin(), e.表长, 值.begin());
+      }
+      if (e.表长 != 0) {
+        e.表号 = static_cast<int>(plan.表们.size());
+        plan.表们.push_back(值);
+      }
+      plan.因子[static_cast<std::size_t>(W)].push_back(e);
+    }
+  }
+  plan.三觉 = job.三觉有伤害 ? job.三觉序号 : -1;
   for (int 式 = 0; 式 < 8; ++式)
     for (int V = 0; V < 256; ++V)
       plan.无形值[static_cast<std::size_t>(式)][static_cast<std::size_t>(V)] = 无形因子(式, V);
@@ -705,34 +737,52 @@ bool 按计划被动倍率(角色属性& r) {
   if (plan.标识 == 0 || plan.标识 != r.job->标识.值() || r.技能数 != plan.技能数) return false;
   // A link on list 0 (the level-100 skill's): only the neutral ones are planned. The sign bit of
   // the links' AND stays while every link but the neutral one is negative.
-  const int 三觉 = r.job->三觉有伤害 ? r.job->三觉序号 : -1;
   int links = -1;
-  const int 前 = std::min<int>(三觉 < 0 ? 0 : 三觉, r.技能数);
-  for (int p = 0; p < 前; ++p) links &= r.技能栏[p].关联覆盖;
-  for (int p = 三觉 < 0 ? 0 : 三觉 + 1; p < r.技能数; ++p) links &= r.技能栏[p].关联覆盖;
+  if (plan.三觉 == 万剑极诣开天斩 && r.技能数 == 技能总数) {
+    [&]<std::size_t... P>(std::index_sequence<P...>) {
+      ((links &= P == 万剑极诣开天斩 ? -1 : r.技能栏[P].关联覆盖), ...);
+    }
+    (std::make_index_sequence<技能总数>{});
+  } else {
+    const int 三觉 = plan.三觉;
+    const int 前 = std::min<int>(三觉 < 0 ? 0 : 三觉, r.技能数);
+    for (int p = 0; p < 前; ++p) links &= r.技能栏[p].关联覆盖;
+    for (int p = 三觉 < 0 ? 0 : 三觉 + 1; p < r.技能数; ++p) links &= r.技能栏[p].关联覆盖;
+  }
   if (links >= 0) return false;
   共享::职业技能进图属性(r);
   // Each list's factor, taken once; a list the shared step skips (link -2, or the neutral
   // awakening link) multiplies by 1.0, which leaves every multiplier bit for bit.
   std::array<double, 最大技能数 * 目标列表数> f;
-  const int w = 武器码之(r.武器类型);
-  const auto W = static_cast<std::size_t>(w + 1);
-  const int 精通i = plan.精通项[W];
-  for (int i : plan.用项[W]) {
-    const auto [p, k] = plan.项们[static_cast<std::size_t>(i)];
-    const 技能状态& s = r.技能栏[p];
-    if (k == 0 && s.关联覆盖 != -1) {
-      f[static_cast<std::size_t>(i)] = 1.0;
-      continue;
-    }
-    if (i == 精通i && static_cast<unsigned>(s.等级) < 256u) {
-      f[static_cast<std::size_t>(i)] =
-          plan.精通值[static_cast<std::size_t>(w)][static_cast<std::size_t>(s.等级)];
-      continue;
-    }
-    f[static_cast<std::size_t>(i)] = 摘要::加成因子(r, p, k);
+  const auto W = static_cast<std::size_t>(武器码之(r.武器类型) + 1);
+  for (const 加成计划::因子项& e : plan.因子[W]) {
+    const 技能状态& s = r.技能栏[e.p];
+    double x;
+    if (e.k == 0 && s.关联覆盖 != -1)
+      x = 1.0;
+    else if (static_cast<unsigned>(s.等级) < e.表长)
+      x = plan.表们[static_cast<std::size_t>(e.表号)][static_cast<std::size_t>(s.等级)];
+    else
+      x = 摘要::加成因子(r, e.p, e.k);
+    f[static_cast<std::size_t>(e.i)] = x;
   }
-  for (const 加成计划::组& g : plan.组们[W]) 组连乘(r, g.目标, g.链, f.data());
+  // 组连乘 without a skipped skill.
+  for (const 加成计划::组& g : plan.组们[W]) {
+    std::uint64_t 起 = 0;
+    double 终 = 0;
+    bool 有 = false;
+    for (int q : g.目标) {
+      double& x = r.技能栏[q].被动倍率;
+      const std::uint64_t b = std::bit_cast<std::uint64_t>(x);
+      if (有 && b == 起) {
+        x = 终;
+        continue;
+      }
+      起 = b;
+      for (int i : g.链) x *= f[static_cast<std::size_t>(i)];
+      终 = x, 有 = true;
+    }
+  }
   return true;
 }
 
