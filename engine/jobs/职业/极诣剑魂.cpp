@@ -420,30 +420,34 @@ std::vector<技能定义> 技能表() {
 
 // --- per-skill hooks of the two bases ---
 
+// std::trunc(x), through the integer conversion where that gives the same (x positive and below
+// 2^52), as the call is several times dearer.
+double 截整(double x) { return x > 0 && x < 4503599627370496.0 ? trunc0(x) : std::trunc(x); }
+
 // Stab layers one cast adds (L the skill's level; each chance capped at 1).
 double 额外刺伤层数(const 角色属性& r, int p) {
   const double L = r.技能栏[p].等级;
   auto c = [](double x) { return std::min(x, 1.0); };
   switch (p) {
     case 流心刺:
-      return c(0.01 * L + 0.17) * std::trunc(L / 20);
+      return c(0.01 * L + 0.17) * 截整(L / 20);
     case 流心跃:
-      return c(0.01 * L + 0.34) * std::trunc(L / 15);
+      return c(0.01 * L + 0.34) * 截整(L / 15);
     case 流心升:
-      return L >= 15 ? c(0.05 * L - 0.25) * std::trunc(L / 15 + 1) : 0.0;
+      return L >= 15 ? c(0.05 * L - 0.25) * 截整(L / 15 + 1) : 0.0;
     case 破军升龙击:
       return L >= 4 ? c(0.01 * L + 0.27) * 2 : 0.0;
     case 拔刀斩:
-      return (L >= 5 ? c(0.02 * L + 0.31) * std::trunc(L / 5) : 0.0) +
-             (L >= 10 ? c(0.02 * L + 0.22) * std::trunc(L / 10) : 0.0);
+      return (L >= 5 ? c(0.02 * L + 0.31) * 截整(L / 5) : 0.0) +
+             (L >= 10 ? c(0.02 * L + 0.22) * 截整(L / 10) : 0.0);
     case 破军斩龙击:
-      return c(0.03 * L + 0.33) * std::trunc(L / 10 + 1);
+      return c(0.03 * L + 0.33) * 截整(L / 10 + 1);
     case 幻影剑舞:
       return c(0.005 * L + 0.005) * 2 * 27;
     case 极神剑术流星落:
       return c(0.03 * L + 0.26) + r.职业字段[天剑刺伤层数];
     case 破空拔刀斩:
-      return c(0.04 * L + 0.27) * (std::trunc((L - 1) / 3) * 2 + 3);
+      return c(0.04 * L + 0.27) * (截整((L - 1) / 3) * 2 + 3);
     case 极神剑术破空斩:
       return c(0.02 * L + 0.51) * 3;
     default:
@@ -874,7 +878,14 @@ struct 相关装备 {
   static const 相关装备 shipped(目录());
   return r.装备库 == &目录() ? shipped : 相关装备(*r.装备库);
 }
-bool 穿戴(const 角色属性& r, int p) { return p >= 0 && r.装备检查(p); }
+// 角色属性::装备检查 inline (the same test): the follow-ups ask for four items per evaluation.
+bool 穿戴(const 角色属性& r, int p) {
+  if (p < 0 || p > INT16_MAX) return false;
+  const auto k = static_cast<std::int16_t>(p);
+  std::int16_t hits = 0;
+  for (auto v : r.装备栏) hits |= static_cast<std::int16_t>(v == k ? -1 : 0);
+  return hits != 0;
+}
 bool 套装生效(const 角色属性& r, int p) { return p >= 0 && r.套装检查(p); }
 
 // The follow-ups, on the rows the shared calculation filled (casts by cooldown there are
@@ -882,9 +893,11 @@ bool 套装生效(const 角色属性& r, int p) { return p >= 0 && r.套装检�
 void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
   const int n技能 = r.技能数;
   const int w = 武器码之(r.武器类型);
+  // 行.系数 of a cast skill without pet-boosted casts, taken once.
+  const double 无宠 = 1 + 行.兔 + 0.0 + 行.药;
   auto T = [&](int p) {
     const double n = 行.次数[p];
-    return (n > 0 ? 行.单次[p] * n * 行.系数(r, p) : 0.0) + 行.追加[p];
+    return (n > 0 ? 行.单次[p] * n * (行.年宠 ? 行.系数(r, p) : 无宠) : 0.0) + 行.追加[p];
   };
   const 摘要::视图 v(r);
   const 相关装备 装备 = 相关(r);
@@ -898,7 +911,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
     摘要::逐位(w >= 0 ? 带穿云刺 : 带穿云刺 & ~(std::uint64_t{1} << 里鬼剑术), [&](int p) {
       if (p >= n技能 || !v.主动(p)) return;
       const double n = 行.次数[p];
-      strikes += 条[p] * (n <= 1 ? n : std::trunc(0.6 * n));
+      strikes += 条[p] * (n <= 1 ? n : 截整(0.6 * n));
     });
     行.次数[万剑归宗穿云刺] = strikes;
   }
@@ -941,7 +954,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
       const double per = t / r.等效百分比(极神剑术流星落);
       double part = per * 3 * (2864.5 + 260.5 * J) * s.附加[槽_专属];
       s.附加[槽_hit数] += 3;
-      r.职业字段[天剑刺伤层数] = std::min(0.61 + 0.03 * J, 1.0) * std::trunc((J - 1) / 3.0 + 3);
+      r.职业字段[天剑刺伤层数] = std::min(0.61 + 0.03 * J, 1.0) * 截整((J - 1) / 3.0 + 3);
       if (w == 巨剑) part += per * 3 * (2864.5 + 260.5 * J) * (0.1 + 0.01 * J);
       if (w == 钝器) part += per * 3 * (1772.7 + 163.3 * J);
       if (w == 光剑) part += per * 3 * 74;
