@@ -194,13 +194,12 @@ constexpr 数值钩子 武器百分比表[] = {nullptr,        &武器百分比<
 
 // Skill p's components (table N) in a follow-up on the rows of a damage calculation: the loop's
 // where it computed them for this skill (cast, the table's own hook), else computed here.
-分量对 行分量(const 角色属性& r, const 伤害行& 行, int p, int N) {
+template <int N>
+分量对 行分量(const 角色属性& r, const 伤害行& 行, int p) {
   const 技能定义& d = r.定义(p);
   const 技能状态& s = r.技能栏[p];
-  const 分量备忘& m = t分量[static_cast<std::size_t>(N)];
-  if (m.s == &s && 行.次数[p] > 0 && d.等效百分比 == 武器百分比表[N] &&
-      static_cast<int>(d.参数[7]) == N)
-    return m.c;
+  const 分量备忘& m = t分量[N];
+  if (m.s == &s && 行.次数[p] > 0 && d.等效百分比 == &武器百分比<N>) return m.c;
   return 武器分量(r, d, s);
 }
 
@@ -532,6 +531,10 @@ struct 加成计划 {
   std::array<std::vector<因子项>, 6> 因子;
   std::vector<std::array<double, 256>> 表们;
   int 三觉 = -1;  // the awakening whose link is neutral (三觉有伤害), else -1
+  // The damaging skills: as a position set and in position order.
+  std::uint64_t 伤害位 = 0;
+  std::array<std::uint8_t, 最大技能数> 伤害序{};
+  int 伤害数 = 0;
   // 无形因子(式, V) by level V (0-255).
   std::array<std::array<double, 256>, 8> 无形值{};
 };
@@ -674,6 +677,11 @@ double 无形因子(int 式, int V) {
     }
   }
   plan.三觉 = job.三觉有伤害 ? job.三觉序号 : -1;
+  for (int q = 0; q < n; ++q) {
+    if (!job.技能列表[static_cast<std::size_t>(q)].是否有伤害) continue;
+    plan.伤害位 |= std::uint64_t{1} << q;
+    plan.伤害序[static_cast<std::size_t>(plan.伤害数++)] = static_cast<std::uint8_t>(q);
+  }
   for (int 式 = 0; 式 < 8; ++式)
     for (int V = 0; V < 256; ++V)
       plan.无形值[static_cast<std::size_t>(式)][static_cast<std::size_t>(V)] = 无形因子(式, V);
@@ -725,6 +733,14 @@ void 极诣剑魂CD倍率计算(角色属性& r) {
   const 技能状态& s = r.技能栏[光剑掌握];
   const double x = 光剑掌握倍率(r, r.定义(光剑掌握), s, r.武器类型);
   if (x == 1.0) return;  // × 1.0 leaves every cooldown bit for bit
+  // The record's damage set as its summary has it, walked from the plan's list.
+  if (const 加成计划* plan = 计划之(r);
+      plan != nullptr && r.摘要有效 && r.技能数 < 64 &&
+      (r.伤害技能位 & ((std::uint64_t{1} << r.技能数) - 1)) == plan->伤害位) {
+    for (int i = 0; i < plan->伤害数; ++i)
+      r.技能栏[plan->伤害序[static_cast<std::size_t>(i)]].CD *= x;
+    return;
+  }
   const 摘要::视图 v(r);
   摘要::逐位(v.伤害位(), [&](int q) { r.技能栏[q].CD *= x; });
 }
@@ -895,7 +911,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
   const int w = 武器码之(r.武器类型);
   // 行.系数 of a cast skill without pet-boosted casts, taken once.
   const double 无宠 = 1 + 行.兔 + 0.0 + 行.药;
-  auto T = [&](int p) {
+  auto T = [&](int p) __attribute__((always_inline)) {
     const double n = 行.次数[p];
     return (n > 0 ? 行.单次[p] * n * (行.年宠 ? 行.系数(r, p) : 无宠) : 0.0) + 行.追加[p];
   };
@@ -920,7 +936,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
   if (const int J = r.技能栏[极神剑术].等级; J > 0) {
     double 合计 = 0;
     if (const double t = T(破军升龙击); t != 0) {
-      const 分量对 c = 行分量(r, 行, 破军升龙击, 5);
+      const 分量对 c = 行分量<5>(r, 行, 破军升龙击);
       double part = t * c.二 / (c.一 + c.二) * (0.36 + 0.04 * J);
       if (穿戴(r, 装备.狂风)) part /= 0.7;
       合计 += part;
@@ -936,7 +952,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
     }
     if (const double t = T(幻影剑舞); t != 0) {
       const 技能状态& s = r.技能栏[幻影剑舞];
-      const 分量对 c = 行分量(r, 行, 幻影剑舞, 7);
+      const 分量对 c = 行分量<7>(r, 行, 幻影剑舞);
       const double whole = c.一 + c.二;
       double part = t * c.一 / whole * s.附加[槽_专属] * (0.5 + 0.05 * J);
       const double wave = t * c.二 / whole;
@@ -946,7 +962,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
       合计 += part;
     }
     if (const double t = T(极神剑术破空斩); t != 0) {
-      const 分量对 c = 行分量(r, 行, 极神剑术破空斩, 8);
+      const 分量对 c = 行分量<8>(r, 行, 极神剑术破空斩);
       行.追加[极神剑术破空斩] += t * c.二 / (c.一 + c.二) * (0.54 + 0.06 * J);
     }
     if (const double t = T(极神剑术流星落); t != 0) {
