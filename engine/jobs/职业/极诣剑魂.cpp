@@ -194,12 +194,14 @@ constexpr 数值钩子 武器百分比表[] = {nullptr,        &武器百分比<
 
 // Skill p's components (table N) in a follow-up on the rows of a damage calculation: the loop's
 // where it computed them for this skill (cast, the table's own hook), else computed here.
+// Only for the planned definition (有计划), so that its copies compute what the loop's are held
+// against.
 template <int N>
-分量对 行分量(const 角色属性& r, const 伤害行& 行, int p) {
+分量对 行分量(const 角色属性& r, const 伤害行& 行, int p, bool 有计划) {
   const 技能定义& d = r.定义(p);
   const 技能状态& s = r.技能栏[p];
   const 分量备忘& m = t分量[N];
-  if (m.s == &s && 行.次数[p] > 0 && d.等效百分比 == &武器百分比<N>) return m.c;
+  if (有计划 && m.s == &s && 行.次数[p] > 0 && d.等效百分比 == &武器百分比<N>) return m.c;
   return 武器分量(r, d, s);
 }
 
@@ -934,9 +936,10 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
 
   // 3. 极神剑术's shadow hits.
   if (const int J = r.技能栏[极神剑术].等级; J > 0) {
+    const bool 有计划 = 计划之(r) != nullptr;
     double 合计 = 0;
     if (const double t = T(破军升龙击); t != 0) {
-      const 分量对 c = 行分量<5>(r, 行, 破军升龙击);
+      const 分量对 c = 行分量<5>(r, 行, 破军升龙击, 有计划);
       double part = t * c.二 / (c.一 + c.二) * (0.36 + 0.04 * J);
       if (穿戴(r, 装备.狂风)) part /= 0.7;
       合计 += part;
@@ -952,7 +955,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
     }
     if (const double t = T(幻影剑舞); t != 0) {
       const 技能状态& s = r.技能栏[幻影剑舞];
-      const 分量对 c = 行分量<7>(r, 行, 幻影剑舞);
+      const 分量对 c = 行分量<7>(r, 行, 幻影剑舞, 有计划);
       const double whole = c.一 + c.二;
       double part = t * c.一 / whole * s.附加[槽_专属] * (0.5 + 0.05 * J);
       const double wave = t * c.二 / whole;
@@ -962,7 +965,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
       合计 += part;
     }
     if (const double t = T(极神剑术破空斩); t != 0) {
-      const 分量对 c = 行分量<8>(r, 行, 极神剑术破空斩);
+      const 分量对 c = 行分量<8>(r, 行, 极神剑术破空斩, 有计划);
       行.追加[极神剑术破空斩] += t * c.二 / (c.一 + c.二) * (0.54 + 0.06 * J);
     }
     if (const double t = T(极神剑术流星落); t != 0) {
