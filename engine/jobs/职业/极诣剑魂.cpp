@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/装备.h"
@@ -115,7 +116,7 @@ struct 武器系数 {
   五武器 一, 二{}, 护石{};
   int 覆盖字段 = -1;  // a job field that, when not 0, replaces 一[w]
 };
-const 武器系数 k系数[] = {
+constexpr 武器系数 k系数[] = {
     // 1 里鬼剑术: 基础百分比 × (0.97 + 0.03 L)
     {{1004.68, 890.19, 1241.95, 1225.24, 1197.49}},
     // 2 流心刺
@@ -134,33 +135,74 @@ const 武器系数 k系数[] = {
     {{5, 6, 5.4, 5, 6}, {1, 1, 1.08, 1, 1}},
 };
 
-double 系数之(const 角色属性& r, const 武器系数& t, const 技能状态& s, int w, int k) {
-  if (k == 2) return t.二[w];
-  if (t.覆盖字段 >= 0 && r.职业字段[t.覆盖字段] != 0) return r.职业字段[t.覆盖字段];
-  if (s.附加[槽_专属] == 1 && t.护石[0] != 0) return t.护石[w];
-  return t.一[w];
-}
+constexpr int 武器表数 = static_cast<int>(std::size(k系数));
 
-// Components 1 and 2 of a weapon-factored skill, with TP and 倍率; 0 at level 0.
+// Components 1 and 2 of a weapon-factored skill with table k系数[N − 1], with TP and 倍率; 0 at
+// level 0. The table is known at compile time, so the override and talisman tests are only there
+// for the tables that have them.
 struct 分量对 {
   double 一, 二;
 };
-分量对 武器分量(const 角色属性& r, const 技能定义& d, const 技能状态& s) {
+template <int N>
+分量对 表分量(const 角色属性& r, const 技能定义& d, const 技能状态& s) {
+  constexpr const 武器系数& t = k系数[N - 1];
   if (s.等级 == 0) return {0.0, 0.0};
   const int w = 武器码之(r.武器类型);
   if (w < 0) 武器因子缺失(r, d, r.武器类型);
-  const 武器系数& t = k系数[static_cast<int>(d.参数[7]) - 1];
   const double L = s.等级;
   const double tp = 1 + d.TP成长 * s.TP等级;
   const double 一 = s.攻击次数 * (s.基础 + s.成长 * L), 二 = s.攻击次数2 * (s.基础2 + s.成长2 * L);
-  return {系数之(r, t, s, w, 1) * 一 * tp * s.倍率, 系数之(r, t, s, w, 2) * 二 * tp * s.倍率};
+  double 一因子 = t.一[w];
+  if constexpr (t.护石[0] != 0) {
+    if (s.附加[槽_专属] == 1) 一因子 = t.护石[w];
+  }
+  if constexpr (t.覆盖字段 >= 0) {
+    if (r.职业字段[t.覆盖字段] != 0) 一因子 = r.职业字段[t.覆盖字段];
+  }
+  return {一因子 * 一 * tp * s.倍率, t.二[w] * 二 * tp * s.倍率};
+}
+// The components by the definition's table number (参数[7]).
+分量对 武器分量(const 角色属性& r, const 技能定义& d, const 技能状态& s) {
+  using F = 分量对 (*)(const 角色属性&, const 技能定义&, const 技能状态&);
+  constexpr F f[] = {&表分量<1>, &表分量<2>, &表分量<3>, &表分量<4>,
+                     &表分量<5>, &表分量<6>, &表分量<7>, &表分量<8>};
+  static_assert(std::size(f) == 武器表数);
+  return f[static_cast<int>(d.参数[7]) - 1](r, d, s);
 }
 
-// The percentage: the two components' sum. The follow-ups read it as 分量.一 + 分量.二 of the
-// components they use, which is this same sum.
+// The components the damage loop last computed for a table whose skill has follow-ups that
+// split it (5, 7, 8), with the state they were computed for. Within one damage calculation the
+// loop computes them for every cast skill before the follow-ups read them, and nothing in
+// between changes what they are computed from.
+struct 分量备忘 {
+  const 技能状态* s = nullptr;
+  分量对 c{};
+};
+thread_local std::array<分量备忘, 武器表数 + 1> t分量;
+constexpr bool 备忘表(int N) { return N == 5 || N == 7 || N == 8; }
+
+// The percentage: the two components' sum.
+template <int N>
 double 武器百分比(const 角色属性& r, const 技能定义& d, const 技能状态& s, int) {
-  const 分量对 c = 武器分量(r, d, s);
+  const 分量对 c = 表分量<N>(r, d, s);
+  if constexpr (备忘表(N)) t分量[N] = {&s, c};
   return c.一 + c.二;
+}
+constexpr 数值钩子 武器百分比表[] = {nullptr,        &武器百分比<1>, &武器百分比<2>,
+                                     &武器百分比<3>, &武器百分比<4>, &武器百分比<5>,
+                                     &武器百分比<6>, &武器百分比<7>, &武器百分比<8>};
+
+// Skill p's components (table N) in a follow-up on the rows of a damage calculation: the loop's
+// where it computed them for this skill (cast, the table's own hook), else computed here.
+// Only for the planned definition (有计划), so that its copies compute what the loop's are held
+// against.
+template <int N>
+分量对 行分量(const 角色属性& r, const 伤害行& 行, int p, bool 有计划) {
+  const 技能定义& d = r.定义(p);
+  const 技能状态& s = r.技能栏[p];
+  const 分量备忘& m = t分量[N];
+  if (有计划 && m.s == &s && 行.次数[p] > 0 && d.等效百分比 == &武器百分比<N>) return m.c;
+  return 武器分量(r, d, s);
 }
 
 // --- skill bases ---
@@ -183,7 +225,7 @@ constexpr 武器因子 极诣剑魂武器因子[] = {
 // A skill whose percentage is its weapon table k系数[表号 − 1] × its components.
 技能构造& 武器表(技能构造& b, int 表号) {
   b.定义().参数[7] = 表号;
-  b.定义().等效百分比 = &武器百分比;
+  b.定义().等效百分比 = 武器百分比表[表号];
   return b;
 }
 技能构造 被动(std::string_view 名称, int 所在等级, int 等级上限, int 基础等级) {
@@ -379,30 +421,34 @@ std::vector<技能定义> 技能表() {
 
 // --- per-skill hooks of the two bases ---
 
+// std::trunc(x), through the integer conversion where that gives the same (x positive and below
+// 2^52), as the call is several times dearer.
+double 截整(double x) { return x > 0 && x < 4503599627370496.0 ? trunc0(x) : std::trunc(x); }
+
 // Stab layers one cast adds (L the skill's level; each chance capped at 1).
 double 额外刺伤层数(const 角色属性& r, int p) {
   const double L = r.技能栏[p].等级;
   auto c = [](double x) { return std::min(x, 1.0); };
   switch (p) {
     case 流心刺:
-      return c(0.01 * L + 0.17) * std::trunc(L / 20);
+      return c(0.01 * L + 0.17) * 截整(L / 20);
     case 流心跃:
-      return c(0.01 * L + 0.34) * std::trunc(L / 15);
+      return c(0.01 * L + 0.34) * 截整(L / 15);
     case 流心升:
-      return L >= 15 ? c(0.05 * L - 0.25) * std::trunc(L / 15 + 1) : 0.0;
+      return L >= 15 ? c(0.05 * L - 0.25) * 截整(L / 15 + 1) : 0.0;
     case 破军升龙击:
       return L >= 4 ? c(0.01 * L + 0.27) * 2 : 0.0;
     case 拔刀斩:
-      return (L >= 5 ? c(0.02 * L + 0.31) * std::trunc(L / 5) : 0.0) +
-             (L >= 10 ? c(0.02 * L + 0.22) * std::trunc(L / 10) : 0.0);
+      return (L >= 5 ? c(0.02 * L + 0.31) * 截整(L / 5) : 0.0) +
+             (L >= 10 ? c(0.02 * L + 0.22) * 截整(L / 10) : 0.0);
     case 破军斩龙击:
-      return c(0.03 * L + 0.33) * std::trunc(L / 10 + 1);
+      return c(0.03 * L + 0.33) * 截整(L / 10 + 1);
     case 幻影剑舞:
       return c(0.005 * L + 0.005) * 2 * 27;
     case 极神剑术流星落:
       return c(0.03 * L + 0.26) + r.职业字段[天剑刺伤层数];
     case 破空拔刀斩:
-      return c(0.04 * L + 0.27) * (std::trunc((L - 1) / 3) * 2 + 3);
+      return c(0.04 * L + 0.27) * (截整((L - 1) / 3) * 2 + 3);
     case 极神剑术破空斩:
       return c(0.02 * L + 0.51) * 3;
     default:
@@ -473,8 +519,58 @@ struct 加成计划 {
   std::array<std::array<std::uint8_t, 最大技能数>, 2> 序{};
   std::array<std::array<std::uint8_t, 257>, 2> 起点{};
   std::array<std::uint8_t, 最大技能数> 上限{};  // the level caps as the record's summary has them
+  // 精通倍率 of 精通位[k] with blade k worn, by level (0-255), where that mastery's first hook is
+  // 精通倍率 (精通可表[k]).
+  std::array<std::array<double, 256>, 5> 精通值{};
+  std::array<bool, 5> 精通可表{};
+  std::array<int, 6> 精通项{-1, -1, -1, -1, -1, -1};  // by worn blade: its mastery's list in 项们
+  // By worn blade, the lists of 用项 with where their factor is read: 表们[表号] up to 表长 (the
+  // list's level table, or the worn mastery's), the hook beyond.
+  struct 因子项 {
+    int i = 0, p = 0, k = 0, 表号 = 0;
+    unsigned 表长 = 0;
+  };
+  std::array<std::vector<因子项>, 6> 因子;
+  std::vector<std::array<double, 256>> 表们;
+  int 三觉 = -1;  // the awakening whose link is neutral (三觉有伤害), else -1
+  // The damaging skills: as a position set and in position order.
+  std::uint64_t 伤害位 = 0;
+  std::array<std::uint8_t, 最大技能数> 伤害序{};
+  int 伤害数 = 0;
+  // 无形因子(式, V) by level V (0-255).
+  std::array<std::array<double, 256>, 8> 无形值{};
 };
 加成计划 g计划;
+
+// The plan where it belongs to r's definitions, else nullptr.
+const 加成计划* 计划之(const 角色属性& r) {
+  const 加成计划& plan = g计划;
+  return plan.标识 != 0 && plan.标识 == r.job->标识.值() && r.技能数 == plan.技能数 ? &plan
+                                                                                    : nullptr;
+}
+
+// The factors 无形剑意 (level V) gives its flow skill in place of its own, by form.
+enum 无形式 : int { 短剑空刺 = 0, 短剑地面, 太刀跃, 太刀升, 钝器刺, 巨剑空刺, 巨剑地面, 光剑升 };
+double 无形因子(int 式, int V) {
+  switch (式) {
+    case 短剑空刺:
+      return 1 + 3 * round_decimals(0.12 + 0.013 * V, 2) / 2;
+    case 短剑地面:
+      return 1 + 2 * (0.27 + 0.03 * V) / 3;
+    case 太刀跃:
+      return 1 + std::trunc(3.5 + 0.5 * V) / 100 * 5;
+    case 太刀升:
+      return 1 + 4 * round_decimals(0.105 + 0.013 * V, 2) / 2.4000000000000004;
+    case 钝器刺:
+      return 1 + (0.45 + 0.05 * V) / 2.5;
+    case 巨剑空刺:
+      return (2.36 + 0.04 * V) / 2;
+    case 巨剑地面:
+      return (3 * (1.09 + 0.01 * V) + 3 * (0.07 + 0.02 * V)) / 3;
+    default:
+      return 1 + round_decimals(0.435 + 0.047 * V, 2) / 2.4000000000000004;
+  }
+}
 
 // Empty (标识 0) when a list does not resolve: the shared step then reports it.
 加成计划 建计划(const 职业定义& job) {
@@ -543,6 +639,54 @@ struct 加成计划 {
       }
     }
   }
+  for (int k = 0; k < 5; ++k) {
+    const 技能定义& d = job.技能列表[static_cast<std::size_t>(精通位[k])];
+    int 武器 = 0;
+    while (武器 < 武器类型数 && 武器码之(武器) != k) ++武器;
+    plan.精通可表[static_cast<std::size_t>(k)] = d.加成倍率[0] == &精通倍率 && 武器 < 武器类型数;
+    if (!plan.精通可表[static_cast<std::size_t>(k)]) continue;
+    for (int i = 0; i < static_cast<int>(plan.项们.size()); ++i)
+      if (plan.项们[static_cast<std::size_t>(i)].p == 精通位[k] &&
+          plan.项们[static_cast<std::size_t>(i)].k == 0)
+        plan.精通项[static_cast<std::size_t>(k + 1)] = i;
+    const 角色属性 probe;
+    技能状态 s = d.初值;
+    for (int L = 0; L < 256; ++L) {
+      s.等级 = static_cast<std::int16_t>(L);
+      plan.精通值[static_cast<std::size_t>(k)][static_cast<std::size_t>(L)] =
+          精通倍率(probe, d, s, 武器);
+    }
+  }
+  for (int W = 0; W < 6; ++W) {
+    for (int i : plan.用项[static_cast<std::size_t>(W)]) {
+      const auto [p, k] = plan.项们[static_cast<std::size_t>(i)];
+      加成计划::因子项 e{i, p, k, 0, 0};
+      const std::vector<double>& t =
+          job.技能列表[static_cast<std::size_t>(p)].加成等级值[static_cast<std::size_t>(k)];
+      std::array<double, 256> 值{};
+      if (i == plan.精通项[static_cast<std::size_t>(W)]) {
+        值 = plan.精通值[static_cast<std::size_t>(W - 1)];
+        e.表长 = 256;
+      } else {
+        e.表长 = static_cast<unsigned>(std::min<std::size_t>(t.size(), 256));
+        std::copy_n(t.begin(), e.表长, 值.begin());
+      }
+      if (e.表长 != 0) {
+        e.表号 = static_cast<int>(plan.表们.size());
+        plan.表们.push_back(值);
+      }
+      plan.因子[static_cast<std::size_t>(W)].push_back(e);
+    }
+  }
+  plan.三觉 = job.三觉有伤害 ? job.三觉序号 : -1;
+  for (int q = 0; q < n; ++q) {
+    if (!job.技能列表[static_cast<std::size_t>(q)].是否有伤害) continue;
+    plan.伤害位 |= std::uint64_t{1} << q;
+    plan.伤害序[static_cast<std::size_t>(plan.伤害数++)] = static_cast<std::uint8_t>(q);
+  }
+  for (int 式 = 0; 式 < 8; ++式)
+    for (int V = 0; V < 256; ++V)
+      plan.无形值[static_cast<std::size_t>(式)][static_cast<std::size_t>(V)] = 无形因子(式, V);
   plan.技能数 = n;
   plan.标识 = job.标识.值();
   return plan;
@@ -591,6 +735,14 @@ void 极诣剑魂CD倍率计算(角色属性& r) {
   const 技能状态& s = r.技能栏[光剑掌握];
   const double x = 光剑掌握倍率(r, r.定义(光剑掌握), s, r.武器类型);
   if (x == 1.0) return;  // × 1.0 leaves every cooldown bit for bit
+  // The record's damage set as its summary has it, walked from the plan's list.
+  if (const 加成计划* plan = 计划之(r);
+      plan != nullptr && r.摘要有效 && r.技能数 < 64 &&
+      (r.伤害技能位 & ((std::uint64_t{1} << r.技能数) - 1)) == plan->伤害位) {
+    for (int i = 0; i < plan->伤害数; ++i)
+      r.技能栏[plan->伤害序[static_cast<std::size_t>(i)]].CD *= x;
+    return;
+  }
   const 摘要::视图 v(r);
   摘要::逐位(v.伤害位(), [&](int q) { r.技能栏[q].CD *= x; });
 }
@@ -607,32 +759,67 @@ bool 按计划被动倍率(角色属性& r) {
   if (plan.标识 == 0 || plan.标识 != r.job->标识.值() || r.技能数 != plan.技能数) return false;
   // A link on list 0 (the level-100 skill's): only the neutral ones are planned. The sign bit of
   // the links' AND stays while every link but the neutral one is negative.
-  const int 三觉 = r.job->三觉有伤害 ? r.job->三觉序号 : -1;
   int links = -1;
-  const int 前 = std::min<int>(三觉 < 0 ? 0 : 三觉, r.技能数);
-  for (int p = 0; p < 前; ++p) links &= r.技能栏[p].关联覆盖;
-  for (int p = 三觉 < 0 ? 0 : 三觉 + 1; p < r.技能数; ++p) links &= r.技能栏[p].关联覆盖;
+  if (plan.三觉 == 万剑极诣开天斩 && r.技能数 == 技能总数) {
+    [&]<std::size_t... P>(std::index_sequence<P...>) {
+      ((links &= P == 万剑极诣开天斩 ? -1 : r.技能栏[P].关联覆盖), ...);
+    }
+    (std::make_index_sequence<技能总数>{});
+  } else {
+    const int 三觉 = plan.三觉;
+    const int 前 = std::min<int>(三觉 < 0 ? 0 : 三觉, r.技能数);
+    for (int p = 0; p < 前; ++p) links &= r.技能栏[p].关联覆盖;
+    for (int p = 三觉 < 0 ? 0 : 三觉 + 1; p < r.技能数; ++p) links &= r.技能栏[p].关联覆盖;
+  }
   if (links >= 0) return false;
   共享::职业技能进图属性(r);
   // Each list's factor, taken once; a list the shared step skips (link -2, or the neutral
   // awakening link) multiplies by 1.0, which leaves every multiplier bit for bit.
   std::array<double, 最大技能数 * 目标列表数> f;
   const auto W = static_cast<std::size_t>(武器码之(r.武器类型) + 1);
-  for (int i : plan.用项[W]) {
-    const auto [p, k] = plan.项们[static_cast<std::size_t>(i)];
-    const 技能状态& s = r.技能栏[p];
-    if (k == 0 && s.关联覆盖 != -1) {
-      f[static_cast<std::size_t>(i)] = 1.0;
-      continue;
-    }
-    f[static_cast<std::size_t>(i)] = 摘要::加成因子(r, p, k);
+  for (const 加成计划::因子项& e : plan.因子[W]) {
+    const 技能状态& s = r.技能栏[e.p];
+    double x;
+    if (e.k == 0 && s.关联覆盖 != -1)
+      x = 1.0;
+    else if (static_cast<unsigned>(s.等级) < e.表长)
+      x = plan.表们[static_cast<std::size_t>(e.表号)][static_cast<std::size_t>(s.等级)];
+    else
+      x = 摘要::加成因子(r, e.p, e.k);
+    f[static_cast<std::size_t>(e.i)] = x;
   }
-  for (const 加成计划::组& g : plan.组们[W]) 组连乘(r, g.目标, g.链, f.data());
+  // 组连乘 without a skipped skill.
+  for (const 加成计划::组& g : plan.组们[W]) {
+    std::uint64_t 起 = 0;
+    double 终 = 0;
+    bool 有 = false;
+    for (int q : g.目标) {
+      double& x = r.技能栏[q].被动倍率;
+      const std::uint64_t b = std::bit_cast<std::uint64_t>(x);
+      if (有 && b == 起) {
+        x = 终;
+        continue;
+      }
+      起 = b;
+      for (int i : g.链) x *= f[static_cast<std::size_t>(i)];
+      终 = x, 有 = true;
+    }
+  }
   return true;
 }
 
 // 倍率值 of a skill whose first hook is tabulated by level (the same number the call returns).
 double 表倍率值(const 角色属性& r, int p) { return 摘要::加成因子(r, p, 0); }
+// 倍率值 of blade w's mastery (w the worn blade), from the plan's table where it has one.
+double 精通值(const 角色属性& r, int w) {
+  const int p = 精通位[w];
+  const int L = r.技能栏[p].等级;
+  if (const 加成计划* plan = 计划之(r); plan != nullptr &&
+                                        plan->精通可表[static_cast<std::size_t>(w)] &&
+                                        static_cast<unsigned>(L) < 256u)
+    return plan->精通值[static_cast<std::size_t>(w)][static_cast<std::size_t>(L)];
+  return 倍率值(r, p);
+}
 
 void 极诣剑魂被动倍率计算(角色属性& r) {
   const int w = 武器码之(r.武器类型);
@@ -658,34 +845,36 @@ void 极诣剑魂被动倍率计算(角色属性& r) {
   // 5. 无形剑意 strengthens one flow skill per blade in its own way instead of by its factor.
   const int V = r.技能栏[无形剑意].等级;
   if (V == 0) return;
-  const double b = 倍率值(r, 无形剑意);
+  const double b = 表倍率值(r, 无形剑意);
   const bool 空刺 = r.职业字段[流心刺状态] == 1;
   技能状态 &刺 = r.技能栏[流心刺], &跃 = r.技能栏[流心跃], &升 = r.技能栏[流心升];
+  const 加成计划* plan = 计划之(r);
+  auto 因子 = [&](int 式) {
+    return plan != nullptr && static_cast<unsigned>(V) < 256u
+               ? plan->无形值[static_cast<std::size_t>(式)][static_cast<std::size_t>(V)]
+               : 无形因子(式, V);
+  };
   switch (w) {
     case 短剑:
-      刺.被动倍率 =
-          刺.被动倍率 / b *
-          (空刺 ? 1 + 3 * round_decimals(0.12 + 0.013 * V, 2) / 2 : 1 + 2 * (0.27 + 0.03 * V) / 3);
+      刺.被动倍率 = 刺.被动倍率 / b * 因子(空刺 ? 短剑空刺 : 短剑地面);
       break;
     case 太刀:
       跃.被动倍率 /= b;
       升.被动倍率 /= b;
       跃.附加[槽_hit数] += 5;
-      跃.被动倍率 *= 1 + std::trunc(3.5 + 0.5 * V) / 100 * 5;
+      跃.被动倍率 *= 因子(太刀跃);
       升.附加[槽_hit数] += 4;
-      升.被动倍率 *= 1 + 4 * round_decimals(0.105 + 0.013 * V, 2) / 2.4000000000000004;
+      升.被动倍率 *= 因子(太刀升);
       break;
     case 钝器:
-      刺.被动倍率 = 刺.被动倍率 / b * (1 + (0.45 + 0.05 * V) / 2.5);
+      刺.被动倍率 = 刺.被动倍率 / b * 因子(钝器刺);
       break;
     case 巨剑:
       刺.被动倍率 /= b;
-      刺.被动倍率 *=
-          空刺 ? (2.36 + 0.04 * V) / 2 : (3 * (1.09 + 0.01 * V) + 3 * (0.07 + 0.02 * V)) / 3;
+      刺.被动倍率 *= 因子(空刺 ? 巨剑空刺 : 巨剑地面);
       break;
     case 光剑:
-      升.被动倍率 =
-          升.被动倍率 / b * (1 + round_decimals(0.435 + 0.047 * V, 2) / 2.4000000000000004);
+      升.被动倍率 = 升.被动倍率 / b * 因子(光剑升);
       break;
     default:
       break;
@@ -707,7 +896,14 @@ struct 相关装备 {
   static const 相关装备 shipped(目录());
   return r.装备库 == &目录() ? shipped : 相关装备(*r.装备库);
 }
-bool 穿戴(const 角色属性& r, int p) { return p >= 0 && r.装备检查(p); }
+// 角色属性::装备检查 inline (the same test): the follow-ups ask for four items per evaluation.
+bool 穿戴(const 角色属性& r, int p) {
+  if (p < 0 || p > INT16_MAX) return false;
+  const auto k = static_cast<std::int16_t>(p);
+  std::int16_t hits = 0;
+  for (auto v : r.装备栏) hits |= static_cast<std::int16_t>(v == k ? -1 : 0);
+  return hits != 0;
+}
 bool 套装生效(const 角色属性& r, int p) { return p >= 0 && r.套装检查(p); }
 
 // The follow-ups, on the rows the shared calculation filled (casts by cooldown there are
@@ -715,9 +911,11 @@ bool 套装生效(const 角色属性& r, int p) { return p >= 0 && r.套装检�
 void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
   const int n技能 = r.技能数;
   const int w = 武器码之(r.武器类型);
-  auto T = [&](int p) {
+  // 行.系数 of a cast skill without pet-boosted casts, taken once.
+  const double 无宠 = 1 + 行.兔 + 0.0 + 行.药;
+  auto T = [&](int p) __attribute__((always_inline)) {
     const double n = 行.次数[p];
-    return (n > 0 ? 行.单次[p] * n * 行.系数(r, p) : 0.0) + 行.追加[p];
+    return (n > 0 ? 行.单次[p] * n * (行.年宠 ? 行.系数(r, p) : 无宠) : 0.0) + 行.追加[p];
   };
   const 摘要::视图 v(r);
   const 相关装备 装备 = 相关(r);
@@ -731,16 +929,17 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
     摘要::逐位(w >= 0 ? 带穿云刺 : 带穿云刺 & ~(std::uint64_t{1} << 里鬼剑术), [&](int p) {
       if (p >= n技能 || !v.主动(p)) return;
       const double n = 行.次数[p];
-      strikes += 条[p] * (n <= 1 ? n : std::trunc(0.6 * n));
+      strikes += 条[p] * (n <= 1 ? n : 截整(0.6 * n));
     });
     行.次数[万剑归宗穿云刺] = strikes;
   }
 
   // 3. 极神剑术's shadow hits.
   if (const int J = r.技能栏[极神剑术].等级; J > 0) {
+    const bool 有计划 = 计划之(r) != nullptr;
     double 合计 = 0;
     if (const double t = T(破军升龙击); t != 0) {
-      const 分量对 c = 武器分量(r, r.定义(破军升龙击), r.技能栏[破军升龙击]);
+      const 分量对 c = 行分量<5>(r, 行, 破军升龙击, 有计划);
       double part = t * c.二 / (c.一 + c.二) * (0.36 + 0.04 * J);
       if (穿戴(r, 装备.狂风)) part /= 0.7;
       合计 += part;
@@ -756,7 +955,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
     }
     if (const double t = T(幻影剑舞); t != 0) {
       const 技能状态& s = r.技能栏[幻影剑舞];
-      const 分量对 c = 武器分量(r, r.定义(幻影剑舞), s);
+      const 分量对 c = 行分量<7>(r, 行, 幻影剑舞, 有计划);
       const double whole = c.一 + c.二;
       double part = t * c.一 / whole * s.附加[槽_专属] * (0.5 + 0.05 * J);
       const double wave = t * c.二 / whole;
@@ -766,7 +965,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
       合计 += part;
     }
     if (const double t = T(极神剑术破空斩); t != 0) {
-      const 分量对 c = 武器分量(r, r.定义(极神剑术破空斩), r.技能栏[极神剑术破空斩]);
+      const 分量对 c = 行分量<8>(r, 行, 极神剑术破空斩, 有计划);
       行.追加[极神剑术破空斩] += t * c.二 / (c.一 + c.二) * (0.54 + 0.06 * J);
     }
     if (const double t = T(极神剑术流星落); t != 0) {
@@ -774,7 +973,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
       const double per = t / r.等效百分比(极神剑术流星落);
       double part = per * 3 * (2864.5 + 260.5 * J) * s.附加[槽_专属];
       s.附加[槽_hit数] += 3;
-      r.职业字段[天剑刺伤层数] = std::min(0.61 + 0.03 * J, 1.0) * std::trunc((J - 1) / 3.0 + 3);
+      r.职业字段[天剑刺伤层数] = std::min(0.61 + 0.03 * J, 1.0) * 截整((J - 1) / 3.0 + 3);
       if (w == 巨剑) part += per * 3 * (2864.5 + 260.5 * J) * (0.1 + 0.01 * J);
       if (w == 钝器) part += per * 3 * (1772.7 + 163.3 * J);
       if (w == 光剑) part += per * 3 * 74;
@@ -787,7 +986,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
 
   // 4. The factor the follow-ups of the masteries carry. The masteries of the other blades give
   // exactly 1.0, so their product is the worn blade's factor.
-  const double 精通积 = w >= 0 ? 倍率值(r, 精通位[w]) : 1.0;
+  const double 精通积 = w >= 0 ? 精通值(r, w) : 1.0;
   const double G = 精通积 * 表倍率值(r, 无我剑气) * 表倍率值(r, 极鬼剑术斩铁式) *
                    表倍率值(r, 极鬼剑术斩钢式) * 表倍率值(r, 无形剑意) * (1 + 行.兔 + 行.药);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -527,6 +528,64 @@ TEST(极诣剑魂, PlannedStepsGiveTheSharedStepsFigures) {
       EXPECT_EQ(a.进图力量, b.进图力量);
     }
   }
+}
+
+// The finalised definition reads its level tables (masteries, 无形剑意's flow factors, the passive
+// lists) and the damage loop's components where its copy calls the hooks: the same figures for
+// every weapon type, levels inside and past the caps (past the tables too), talismans on and off.
+TEST(极诣剑魂, TablesAndLoopComponentsGiveTheHooksFigures) {
+  const 职业定义& job = 职业("极诣剑魂");
+  const 职业定义 copy = job;
+  ASSERT_EQ(copy.标识.值(), 0u);
+  std::uint64_t seed = 20260101;
+  auto next = [&](int n) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<int>((seed >> 33) % static_cast<std::uint64_t>(n));
+  };
+  const std::vector<std::string> 刀 = {k五武器[0], k五武器[1], k五武器[2], k五武器[3], k五武器[4]};
+  int 刀例 = 0;
+  for (int 武器 = 0; 武器 < 武器类型数; ++武器) {
+    const std::string 名 = 武器类型列表[static_cast<std::size_t>(武器)];
+    const bool 是刀 = std::find(刀.begin(), 刀.end(), 名) != 刀.end();
+    for (int c = 0; c < (是刀 ? 48 : 4); ++c) {
+      SCOPED_TRACE(名 + " case " + std::to_string(c));
+      角色属性 a = 基础记录(job, 名.c_str());
+      for (int p = 0; p < a.技能数; ++p) {
+        技能状态& s = a.技能栏[p];
+        const 技能定义& d = a.定义(p);
+        // 光剑掌握 far past its cap would turn the cooldowns negative.
+        int kind = next(6);
+        if (kind == 2 && d.名称 == "光剑掌握") kind = 1;
+        s.等级 = static_cast<std::int16_t>(kind == 0   ? 0
+                                           : kind == 1 ? d.等级上限 + 1 + next(12)
+                                           : kind == 2 ? 250 + next(20)
+                                                       : 1 + next(d.等级上限));
+        s.TP等级 = static_cast<std::int16_t>(next(d.TP上限 + 1));
+        if (d.是否有伤害) s.次数输入 = static_cast<std::int16_t>(是刀 ? -1 : 0);
+        if (d.是否有护石 && next(2) == 1) d.装备护石(s);
+      }
+      a.职业字段[0] = next(2);
+      a.职业字段[1] = next(2);
+      角色属性 b = a;
+      b.job = &copy;
+      std::vector<double> da, db;
+      const double ta = a.伤害计算(1, &da), tb = b.伤害计算(1, &db);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(ta), std::bit_cast<std::uint64_t>(tb));
+      ASSERT_EQ(da.size(), db.size());
+      for (std::size_t i = 0; i < da.size(); ++i)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(da[i]), std::bit_cast<std::uint64_t>(db[i])) << i;
+      for (int p = 0; p < a.技能数; ++p) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a.技能栏[p].被动倍率),
+                  std::bit_cast<std::uint64_t>(b.技能栏[p].被动倍率))
+            << a.定义(p).名称;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a.技能栏[p].CD),
+                  std::bit_cast<std::uint64_t>(b.技能栏[p].CD))
+            << a.定义(p).名称;
+      }
+      if (是刀 && ta != 0) ++刀例;
+    }
+  }
+  EXPECT_GT(刀例, 0);  // the blades' cases do deal damage, so the follow-ups ran
 }
 
 TEST(黑暗武士, RowMultipliersCompoundPerCell) {
