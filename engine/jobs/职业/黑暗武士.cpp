@@ -389,27 +389,6 @@ void 应用护甲精通(角色属性& r, double v) {
 
 // --- operations ---
 
-// The shared cooldown step, then each combo's skills share the mean of their effective
-// cooldowns × 1.2 (before the additive reduction, which then does not reach them).
-void 黑暗武士CD倍率计算(角色属性& r) {
-  共享::CD倍率计算(r);
-  for (int c = 0; c < 排列列数; ++c) {
-    if (r.职业字段[字段_连招 + c] == 0) continue;  // an empty column
-    double sum = 0;
-    int n = 0;
-    for (int row = 0; row < 5; ++row) {
-      const int p = 连招格(r, c, row);
-      if (p < 0) continue;
-      sum += 黑暗武士等效CD(r, r.定义(p), r.技能栏[p], r.武器类型);
-      ++n;
-    }
-    if (n == 0) continue;
-    const double cd = sum / n * 1.2;
-    for (int row = 0; row < 5; ++row)
-      if (const int p = 连招格(r, c, row); p >= 0) r.技能栏[p].附加[槽_计算CD] = cd;
-  }
-}
-
 // Only the first target lists; the masteries of the weapons not worn act on nothing, and a
 // mastery multiplies magical skills by its magical factor. The damage skills of each kind are
 // position sets; only skills with a list or a link are visited. Tabulated ["所有"] factors are
@@ -490,7 +469,7 @@ struct 被动步 {
   std::array<std::vector<double>, 2> 精通表;
 };
 struct 被动步计划 {
-  bool 有效 = false;
+  std::uint64_t 标识 = 0;  // the definition the plan belongs to; 0: none
   int 技能数 = 0;
   std::uint64_t 伤害位 = 0, 加成位 = 0, 冷却位 = 0;
   std::uint64_t 无链位 = 0;  // skills whose link must be -1
@@ -504,15 +483,20 @@ struct 被动步计划 {
   std::array<std::vector<被动步>, 武器类型数> 步;
 };
 
-被动步计划 建立被动步计划(const 角色属性& r) {
+被动步计划 建立被动步计划(const 职业定义& job) {
   被动步计划 c;
-  const int n = r.技能数;
-  if (n <= 0 || n > 64 || n != static_cast<int>(r.job->技能列表.size())) return c;
+  const int n = static_cast<int>(job.技能列表.size());
+  if (n <= 0 || n > 64) return c;
   c.技能数 = n;
-  const 类型位组 类型 = 建立类型位(r);
+  类型位组 类型;
+  for (int p = 0; p < n; ++p) {
+    const int k = static_cast<int>(job.技能列表[p].参数[6]);
+    if (k == 类型_魔法) 类型.魔法 |= std::uint64_t{1} << p;
+    if (k == 类型_随伤害) 类型.随伤害 |= std::uint64_t{1} << p;
+  }
   std::vector<被动步> all;
   for (int p = 0; p < n; ++p) {
-    const 技能定义& d = r.定义(p);
+    const 技能定义& d = job.技能列表[p];
     const std::uint64_t bit = std::uint64_t{1} << p;
     if (d.是否有伤害) c.伤害位 |= bit;
     bool 加成 = false, 冷却 = false;
@@ -549,17 +533,17 @@ struct 被动步计划 {
   }
   for (int w = 0; w < 武器类型数; ++w)
     for (const 被动步& s : all)
-      if (!s.精通 || static_cast<int>(r.定义(s.p).参数[4]) == w) c.步[w].push_back(s);
-  c.有效 = true;
+      if (!s.精通 || static_cast<int>(job.技能列表[s.p].参数[4]) == w) c.步[w].push_back(s);
+  c.标识 = job.标识.值();
   return c;
 }
-const 被动步计划& 被动计划之(const 角色属性& r) { return 按定义缓存<&建立被动步计划>(r); }
+// Built once, for the definition the module returns.
+被动步计划 g计划;
 
 // The plan for this record; nullptr: the step above.
 const 被动步计划* 适用计划(const 角色属性& r) {
-  if (r.job->标识.值() == 0) return nullptr;
-  const 被动步计划& c = 被动计划之(r);
-  if (!c.有效 || r.技能数 != c.技能数) return nullptr;
+  const 被动步计划& c = g计划;
+  if (c.标识 == 0 || c.标识 != r.job->标识.值() || r.技能数 != c.技能数) return nullptr;
   if (r.摘要有效 && (r.伤害技能位 != c.伤害位 || r.加成技能位 != c.加成位)) return nullptr;
   return &c;
 }
@@ -639,6 +623,30 @@ void 黑暗武士被动倍率计算(角色属性& r) {
   }
 }
 
+// The shared cooldown step, then each combo's skills share the mean of their effective
+// cooldowns × 1.2 (before the additive reduction, which then does not reach them).
+void 黑暗武士CD倍率计算(角色属性& r) {
+  // The shared step has nothing to do where no skill of the definition has a cooldown list.
+  const 被动步计划* plan = 适用计划(r);
+  if (plan == nullptr || plan->冷却位 != 0 || (r.摘要有效 && r.冷却技能位 != 0))
+    共享::CD倍率计算(r);
+  for (int c = 0; c < 排列列数; ++c) {
+    if (r.职业字段[字段_连招 + c] == 0) continue;  // an empty column
+    double sum = 0;
+    int n = 0;
+    for (int row = 0; row < 5; ++row) {
+      const int p = 连招格(r, c, row);
+      if (p < 0) continue;
+      sum += 黑暗武士等效CD(r, r.定义(p), r.技能栏[p], r.武器类型);
+      ++n;
+    }
+    if (n == 0) continue;
+    const double cd = sum / n * 1.2;
+    for (int row = 0; row < 5; ++row)
+      if (const int p = 连招格(r, c, row); p >= 0) r.技能栏[p].附加[槽_计算CD] = cd;
+  }
+}
+
 // Both indexes from the same elements: the shared step computes the physical one (and raises
 // the elements by their percentage once); the magical one differs only in its stat and attack.
 void 黑暗武士伤害指数计算(角色属性& r) {
@@ -646,8 +654,11 @@ void 黑暗武士伤害指数计算(角色属性& r) {
   r.伤害类型 = DamageType::物理百分比;
   共享::伤害指数计算(r);
   r.伤害类型 = chosen;
-  const double P1 = (r.面板力量() / 250 + 1) * (r.物理攻击力 + r.进图物理攻击力);
-  const double P2 = (r.面板智力() / 250 + 1) * (r.魔法攻击力 + r.进图魔法攻击力);
+  // Both panel stats are the same function of the record here: taken once.
+  const double 力 = r.面板力量();
+  const double 智 = r.job->操作.面板智力 == r.job->操作.面板力量 ? 力 : r.面板智力();
+  const double P1 = (力 / 250 + 1) * (r.物理攻击力 + r.进图物理攻击力);
+  const double P2 = (智 / 250 + 1) * (r.魔法攻击力 + r.进图魔法攻击力);
   r.职业字段[字段_魔法指数] = P1 != 0 ? r.伤害指数 / P1 * P2 : 0.0;
 }
 
@@ -655,6 +666,15 @@ void 黑暗武士伤害指数计算(角色属性& r) {
 // the shared loop kept.
 void 黑暗武士伤害追加(角色属性& r, 伤害行& 行) {
   const double 魔法指数 = r.职业字段[字段_魔法指数];
+  if (const 被动步计划* c = 适用计划(r)) {
+    const 被动步计划::序列& l = c->伤害序[r.伤害类型 != DamageType::物理百分比 ? 1 : 0][1];
+    for (int i = 0; i < l.n; ++i) {
+      const int p = l.q[i];
+      if (行.次数[p] == 0) continue;
+      行.单次[p] = 行.百分比[p] * 魔法指数 * r.技能栏[p].被动倍率;
+    }
+    return;
+  }
   const 摘要::视图 v(r);
   摘要::逐位(v.伤害位() & 魔法位(r), [&](int p) {
     if (行.次数[p] == 0) return;
@@ -726,5 +746,6 @@ double 黑暗武士面板属性(const 角色属性& r) { return trunc0(共享::�
   登记等级钩子(&时间停滞倍率);
   登记等级钩子(&一倍);
   job.完成(位置);
+  [[maybe_unused]] static const bool 计划已建 = (g计划 = 建立被动步计划(job), true);
   return job;
 }
