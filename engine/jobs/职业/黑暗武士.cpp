@@ -4,6 +4,7 @@
 // strength and intelligence alike.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -148,13 +149,18 @@ double 突刺百分比(const 角色属性&, const 技能定义&, const 技能状
 
 // A mastery's physical (参数[0], 参数[1]) and magical (参数[2], 参数[3]) factors a + b × L, only
 // with its own weapon (参数[4], a weapon index).
+// k: 0 physical, 1 magical; the factor with the mastery's own weapon.
+double 精通值(const 技能定义& d, int 等级, int k) {
+  if (等级 == 0) return 1.0;
+  return round_decimals(d.参数[2 * k] + d.参数[2 * k + 1] * 等级, 5);
+}
 double 精通物理(const 角色属性&, const 技能定义& d, const 技能状态& s, int 武器类型) {
-  if (s.等级 == 0 || 武器类型 != static_cast<int>(d.参数[4])) return 1.0;
-  return round_decimals(d.参数[0] + d.参数[1] * s.等级, 5);
+  if (武器类型 != static_cast<int>(d.参数[4])) return 1.0;
+  return 精通值(d, s.等级, 0);
 }
 double 精通魔法(const 角色属性&, const 技能定义& d, const 技能状态& s, int 武器类型) {
-  if (s.等级 == 0 || 武器类型 != static_cast<int>(d.参数[4])) return 1.0;
-  return round_decimals(d.参数[2] + d.参数[3] * s.等级, 5);
+  if (武器类型 != static_cast<int>(d.参数[4])) return 1.0;
+  return 精通值(d, s.等级, 1);
 }
 技能构造 精通(std::string_view 名称, const char* 武器, int 所在等级, int 基础等级, double a,
               double b, double a2, double b2) {
@@ -383,35 +389,14 @@ void 应用护甲精通(角色属性& r, double v) {
 
 // --- operations ---
 
-// The shared cooldown step, then each combo's skills share the mean of their effective
-// cooldowns × 1.2 (before the additive reduction, which then does not reach them).
-void 黑暗武士CD倍率计算(角色属性& r) {
-  共享::CD倍率计算(r);
-  for (int c = 0; c < 排列列数; ++c) {
-    if (r.职业字段[字段_连招 + c] == 0) continue;  // an empty column
-    double sum = 0;
-    int n = 0;
-    for (int row = 0; row < 5; ++row) {
-      const int p = 连招格(r, c, row);
-      if (p < 0) continue;
-      sum += 黑暗武士等效CD(r, r.定义(p), r.技能栏[p], r.武器类型);
-      ++n;
-    }
-    if (n == 0) continue;
-    const double cd = sum / n * 1.2;
-    for (int row = 0; row < 5; ++row)
-      if (const int p = 连招格(r, c, row); p >= 0) r.技能栏[p].附加[槽_计算CD] = cd;
-  }
-}
-
 // Only the first target lists; the masteries of the weapons not worn act on nothing, and a
 // mastery multiplies magical skills by its magical factor. The damage skills of each kind are
 // position sets; only skills with a list or a link are visited. Tabulated ["所有"] factors are
 // applied together at the next step that needs the multipliers as they stand (a hook call, a
 // link, a named list) or at the end: every damage skill runs the same chain of products in the
 // same order, so skills of one kind that start from the same multiplier share one.
-void 黑暗武士被动倍率计算(角色属性& r) {
-  if (r.远古记忆 > 0) r.进图智力 += r.远古记忆 * 15;
+// The step for any record; a record of the finalised definition takes the plan below.
+void 逐项被动倍率计算(角色属性& r) {
   const 摘要::视图 v(r);
   const std::uint64_t 魔 = v.伤害位() & 魔法位(r);
   const std::uint64_t 物 = v.伤害位() & ~魔;
@@ -471,6 +456,197 @@ void 黑暗武士被动倍率计算(角色属性& r) {
   应用待乘();
 }
 
+// The step above resolved at load for each worn weapon: the skills it visits with their list
+// (the masteries of the other weapons left out) and the masteries' factors by level. An
+// evaluation then reads only the links of those skills and takes each factor once; the products
+// run per skill in the same order as above. The links of the other skills with a first hook must
+// be -1, as they are in every record the window builds; another link takes the step above (a
+// link on a skill without a first hook would have the step call none).
+struct 被动步 {
+  int p = 0;
+  bool 所有 = false, 精通 = false;
+  // A mastery's factors by level, physical and magical, below its size (past it: the call).
+  std::array<std::vector<double>, 2> 精通表;
+};
+struct 被动步计划 {
+  std::uint64_t 标识 = 0;  // the definition the plan belongs to; 0: none
+  int 技能数 = 0;
+  std::uint64_t 伤害位 = 0, 加成位 = 0, 冷却位 = 0;
+  std::uint64_t 无链位 = 0;  // skills whose link must be -1
+  // The damage skills of each kind (physical, magical) in position order, for the physical
+  // damage type [0] and the others [1].
+  struct 序列 {
+    std::array<std::uint8_t, 64> q;
+    int n = 0;
+  };
+  std::array<std::array<序列, 2>, 2> 伤害序;
+  std::array<std::vector<被动步>, 武器类型数> 步;
+};
+
+被动步计划 建立被动步计划(const 职业定义& job) {
+  被动步计划 c;
+  const int n = static_cast<int>(job.技能列表.size());
+  if (n <= 0 || n > 64) return c;
+  c.技能数 = n;
+  类型位组 类型;
+  for (int p = 0; p < n; ++p) {
+    const int k = static_cast<int>(job.技能列表[p].参数[6]);
+    if (k == 类型_魔法) 类型.魔法 |= std::uint64_t{1} << p;
+    if (k == 类型_随伤害) 类型.随伤害 |= std::uint64_t{1} << p;
+  }
+  std::vector<被动步> all;
+  for (int p = 0; p < n; ++p) {
+    const 技能定义& d = job.技能列表[p];
+    const std::uint64_t bit = std::uint64_t{1} << p;
+    if (d.是否有伤害) c.伤害位 |= bit;
+    bool 加成 = false, 冷却 = false;
+    for (int k = 0; k < 目标列表数; ++k) {
+      加成 |= d.关联技能[k].kind != 目标列表::种类::无;
+      冷却 |= d.冷却关联技能[k].kind != 目标列表::种类::无;
+    }
+    if (加成) c.加成位 |= bit;
+    if (冷却) c.冷却位 |= bit;
+    const 目标列表& t = d.关联技能[0];
+    // A mastery acts on every damage skill, whatever its links.
+    if (是精通(p) && t.kind != 目标列表::种类::所有) return {};
+    if (t.kind == 目标列表::种类::无) {
+      if (d.加成倍率[0]) c.无链位 |= bit;
+      continue;
+    }
+    被动步 s;
+    s.p = p, s.所有 = t.kind == 目标列表::种类::所有, s.精通 = 是精通(p);
+    if (s.精通 && d.加成倍率[0] == &精通物理 && d.加成倍率[1] == &精通魔法 &&
+        d.加成等级值[0].empty() && d.加成等级值[1].empty()) {
+      for (int k = 0; k < 2; ++k)
+        for (int L = 0; L <= std::clamp(d.等级上限, 0, 1000); ++L)
+          s.精通表[k].push_back(精通值(d, L, k));
+    }
+    all.push_back(std::move(s));
+  }
+  for (int a = 0; a < 2; ++a) {
+    const std::uint64_t 魔 = c.伤害位 & (a == 0 ? 类型.魔法 : 类型.魔法 | 类型.随伤害);
+    for (int p = 0; p < n; ++p) {
+      if ((c.伤害位 >> p & 1) == 0) continue;
+      被动步计划::序列& l = c.伤害序[a][魔 >> p & 1];
+      l.q[l.n++] = static_cast<std::uint8_t>(p);
+    }
+  }
+  for (int w = 0; w < 武器类型数; ++w)
+    for (const 被动步& s : all)
+      if (!s.精通 || static_cast<int>(job.技能列表[s.p].参数[4]) == w) c.步[w].push_back(s);
+  c.标识 = job.标识.值();
+  return c;
+}
+// Built once, for the definition the module returns.
+被动步计划 g计划;
+
+// The plan for this record; nullptr: the step above.
+const 被动步计划* 适用计划(const 角色属性& r) {
+  const 被动步计划& c = g计划;
+  if (c.标识 == 0 || c.标识 != r.job->标识.值() || r.技能数 != c.技能数) return nullptr;
+  if (r.摘要有效 && (r.伤害技能位 != c.伤害位 || r.加成技能位 != c.加成位)) return nullptr;
+  return &c;
+}
+
+// false: the record is outside the plan, untouched.
+bool 按计划被动倍率计算(角色属性& r) {
+  const 被动步计划* c = 适用计划(r);
+  if (c == nullptr || static_cast<unsigned>(r.武器类型) >= static_cast<unsigned>(武器类型数))
+    return false;
+  int 异 = 0;  // 0 while every link outside the steps is -1
+  for (std::uint64_t m = c->无链位; m != 0; m &= m - 1)
+    异 |= r.技能栏[std::countr_zero(m)].关联覆盖 + 1;
+  if (异 != 0) return false;
+
+  if (r.远古记忆 > 0) r.进图智力 += r.远古记忆 * 15;
+  const auto& 序 = c->伤害序[r.伤害类型 != DamageType::物理百分比 ? 1 : 0];
+  std::array<std::array<double, 最大技能数>, 2> 待乘;  // physical, magical factors
+  int 待乘数 = 0;
+  auto 应用待乘 = [&] {
+    if (待乘数 == 0) return;
+    for (int k = 0; k < 2; ++k) {
+      const 被动步计划::序列& l = 序[k];
+      if (l.n == 0) continue;
+      const double* const f = 待乘[k].data();
+      const int m = 待乘数;
+      double x = r.技能栏[l.q[0]].被动倍率;
+      std::uint64_t 起 = std::bit_cast<std::uint64_t>(x);
+      for (int j = 0; j < m; ++j) x *= f[j];
+      double 终 = x;
+      r.技能栏[l.q[0]].被动倍率 = x;
+      for (int i = 1; i < l.n; ++i) {
+        double& y = r.技能栏[l.q[i]].被动倍率;
+        const std::uint64_t b = std::bit_cast<std::uint64_t>(y);
+        if (b != 起) [[unlikely]] {
+          起 = b;
+          x = y;
+          for (int j = 0; j < m; ++j) x *= f[j];
+          终 = x;
+        }
+        y = 终;
+      }
+    }
+    待乘数 = 0;
+  };
+  for (const 被动步& st : c->步[static_cast<std::size_t>(r.武器类型)]) {
+    const 技能状态& s = r.技能栏[st.p];
+    const int link = s.关联覆盖;
+    if (link == -2) continue;
+    const 技能定义& d = r.定义(st.p);
+    auto 因子 = [&](int k) {
+      const std::vector<double>& t = st.精通表[k];
+      if (static_cast<std::size_t>(s.等级) < t.size()) return t[static_cast<std::size_t>(s.等级)];
+      return 摘要::加成因子(r, st.p, k);
+    };
+    const double f = 因子(0);
+    if (link < 0 && st.所有) {
+      待乘[0][待乘数] = f;
+      待乘[1][待乘数] = st.精通 ? 因子(1) : f;
+      ++待乘数;
+      continue;
+    }
+    应用待乘();
+    if (link >= 0) {
+      r.技能栏[link].被动倍率 *= f;
+    } else {
+      for (auto q : d.关联技能[0].位置) r.技能栏[q].被动倍率 *= f;
+    }
+  }
+  应用待乘();
+  return true;
+}
+
+void 黑暗武士被动倍率计算(角色属性& r) {
+  if (!按计划被动倍率计算(r)) {
+    if (r.远古记忆 > 0) r.进图智力 += r.远古记忆 * 15;
+    逐项被动倍率计算(r);
+  }
+}
+
+// The shared cooldown step, then each combo's skills share the mean of their effective
+// cooldowns × 1.2 (before the additive reduction, which then does not reach them).
+void 黑暗武士CD倍率计算(角色属性& r) {
+  // The shared step has nothing to do where no skill of the definition has a cooldown list.
+  const 被动步计划* plan = 适用计划(r);
+  if (plan == nullptr || plan->冷却位 != 0 || (r.摘要有效 && r.冷却技能位 != 0))
+    共享::CD倍率计算(r);
+  for (int c = 0; c < 排列列数; ++c) {
+    if (r.职业字段[字段_连招 + c] == 0) continue;  // an empty column
+    double sum = 0;
+    int n = 0;
+    for (int row = 0; row < 5; ++row) {
+      const int p = 连招格(r, c, row);
+      if (p < 0) continue;
+      sum += 黑暗武士等效CD(r, r.定义(p), r.技能栏[p], r.武器类型);
+      ++n;
+    }
+    if (n == 0) continue;
+    const double cd = sum / n * 1.2;
+    for (int row = 0; row < 5; ++row)
+      if (const int p = 连招格(r, c, row); p >= 0) r.技能栏[p].附加[槽_计算CD] = cd;
+  }
+}
+
 // Both indexes from the same elements: the shared step computes the physical one (and raises
 // the elements by their percentage once); the magical one differs only in its stat and attack.
 void 黑暗武士伤害指数计算(角色属性& r) {
@@ -478,8 +654,11 @@ void 黑暗武士伤害指数计算(角色属性& r) {
   r.伤害类型 = DamageType::物理百分比;
   共享::伤害指数计算(r);
   r.伤害类型 = chosen;
-  const double P1 = (r.面板力量() / 250 + 1) * (r.物理攻击力 + r.进图物理攻击力);
-  const double P2 = (r.面板智力() / 250 + 1) * (r.魔法攻击力 + r.进图魔法攻击力);
+  // Both panel stats are the same function of the record here: taken once.
+  const double 力 = r.面板力量();
+  const double 智 = r.job->操作.面板智力 == r.job->操作.面板力量 ? 力 : r.面板智力();
+  const double P1 = (力 / 250 + 1) * (r.物理攻击力 + r.进图物理攻击力);
+  const double P2 = (智 / 250 + 1) * (r.魔法攻击力 + r.进图魔法攻击力);
   r.职业字段[字段_魔法指数] = P1 != 0 ? r.伤害指数 / P1 * P2 : 0.0;
 }
 
@@ -487,6 +666,15 @@ void 黑暗武士伤害指数计算(角色属性& r) {
 // the shared loop kept.
 void 黑暗武士伤害追加(角色属性& r, 伤害行& 行) {
   const double 魔法指数 = r.职业字段[字段_魔法指数];
+  if (const 被动步计划* c = 适用计划(r)) {
+    const 被动步计划::序列& l = c->伤害序[r.伤害类型 != DamageType::物理百分比 ? 1 : 0][1];
+    for (int i = 0; i < l.n; ++i) {
+      const int p = l.q[i];
+      if (行.次数[p] == 0) continue;
+      行.单次[p] = 行.百分比[p] * 魔法指数 * r.技能栏[p].被动倍率;
+    }
+    return;
+  }
   const 摘要::视图 v(r);
   摘要::逐位(v.伤害位() & 魔法位(r), [&](int p) {
     if (行.次数[p] == 0) return;
@@ -558,5 +746,6 @@ double 黑暗武士面板属性(const 角色属性& r) { return trunc0(共享::�
   登记等级钩子(&时间停滞倍率);
   登记等级钩子(&一倍);
   job.完成(位置);
+  [[maybe_unused]] static const bool 计划已建 = (g计划 = 建立被动步计划(job), true);
   return job;
 }

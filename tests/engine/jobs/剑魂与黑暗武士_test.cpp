@@ -793,6 +793,52 @@ TEST(黑暗武士, OnlyTheWornWeaponsMasteryActs) {
   }
 }
 
+// The passive step is resolved per worn weapon at load for the definition the job built; a copy
+// of that definition (not finalised, so without its identity) takes the step skill by skill.
+// Both must leave every skill with the same bits for every weapon type (those without a mastery
+// too), both damage types, levels inside and past the caps, each awakening link and multipliers
+// that start equal or not.
+TEST(黑暗武士, PlannedPassiveStepGivesTheStepsFiguresForEveryWeapon) {
+  const 职业定义& job = 职业("黑暗武士");
+  const 职业定义 copy = job;
+  ASSERT_NE(job.标识.值(), 0u);
+  ASSERT_EQ(copy.标识.值(), 0u);
+  const int 三觉 = job.三觉序号;
+  const int links[] = {-1, -2, 位置(job, "挑击"), 位置(job, "超时空碎裂")};
+  std::uint64_t seed = 20260107;
+  auto next = [&](int n) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<int>((seed >> 33) % static_cast<std::uint64_t>(n));
+  };
+  for (int w = 0; w < 武器类型数; ++w) {
+    for (int c = 0; c < 16; ++c) {
+      SCOPED_TRACE(testing::Message() << "weapon " << w << " case " << c);
+      角色属性 a = 基础记录(job, "短剑");
+      a.武器类型 = static_cast<std::int16_t>(w);
+      a.伤害类型 = c % 2 == 0 ? DamageType::物理百分比 : DamageType::魔法百分比;
+      for (int p = 0; p < a.技能数; ++p) {
+        技能状态& s = a.技能栏[p];
+        const int cap = a.定义(p).等级上限;
+        s.等级 = static_cast<std::int16_t>(next(6) == 0   ? 0
+                                           : next(3) == 0 ? cap + next(6)
+                                                          : 1 + next(cap));
+        s.被动倍率 = next(4) == 0 ? 1 + next(30) / 100.0 : 1.0;
+      }
+      a.技能栏[三觉].关联覆盖 = static_cast<std::int16_t>(links[c / 2 % 4]);
+      a.远古记忆 = next(3);
+      角色属性 b = a;
+      b.job = &copy;
+      a.被动倍率计算();
+      b.被动倍率计算();
+      for (int p = 0; p < a.技能数; ++p)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a.技能栏[p].被动倍率),
+                  std::bit_cast<std::uint64_t>(b.技能栏[p].被动倍率))
+            << a.定义(p).名称;
+      EXPECT_EQ(a.进图智力, b.进图智力);
+    }
+  }
+}
+
 TEST(黑暗武士, TimeStopAppliesAtEveryLevel) {
   const 职业定义& job = 职业("黑暗武士");
   const int p = 位置(job, "时间停滞");
