@@ -349,7 +349,7 @@ class 次数备忘 {
 // The shared damage loop. With 行 (a job adds rows) every damaging skill's row is filled first,
 // the job's additions run, and the rows are totalled; without, each skill is totalled as it
 // goes, the same figures in the same order.
-template <bool 有追加>
+template <bool 有追加, bool 双指数>
 double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明细) {
   // Effective cooldowns first: the skills' hook chains are independent of one another, so the
   // processor overlaps them instead of waiting on each count's division in turn.
@@ -359,6 +359,8 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
   const 技能定义* const defs = r.job->技能列表.data();
   const int 武器 = r.武器类型;
   const double 时间 = r.时间输入, 指数 = r.伤害指数;
+  [[maybe_unused]] const std::uint64_t 第二位 = r.第二指数位;
+  [[maybe_unused]] const double 指数2 = r.第二指数;
   thread_local 次数备忘 备忘;
   // The skills whose count is a function of the memo's key alone (none for a definition that was
   // not finalised); a cooldown held in 冷却覆盖槽 is no part of the key.
@@ -467,14 +469,16 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
     const double 百分比 = n == 0         ? 0.0
                           : d.等效百分比 ? d.等效百分比(r, d, s, 武器)
                                          : 摘要::等效百分比值(d, s);
+    double 指 = 指数;
+    if constexpr (双指数) 指 = (第二位 >> p & 1) != 0 ? 指数2 : 指数;
     if constexpr (有追加) {
       行.次数[p] = n;
       if (n == 0) return;
       行.百分比[p] = 百分比;
-      行.单次[p] = 百分比 * 指数 * s.被动倍率;
+      行.单次[p] = 百分比 * 指 * s.被动倍率;
     } else {
       if (n == 0) return;
-      const double 单次 = 百分比 * 指数 * s.被动倍率;
+      const double 单次 = 百分比 * 指 * s.被动倍率;
       // Only actual casts can be pet-boosted.
       const double 系数 = !年宠 || !(s.宠物次数 > 0)
                               ? 无宠系数
@@ -532,7 +536,11 @@ double 伤害计算(角色属性& r, int x, std::vector<double>* 明细) {
   // additions, which turns a row of −0 into +0.
   const 职业操作& op = r.job->操作;
   const bool 追加 = op.伤害追加 && (明细模式 || !op.有追加 || op.有追加(r));
-  const double 总 = 追加 ? 伤害合计<true>(r, 明细模式, 明细) : 伤害合计<false>(r, 明细模式, 明细);
+  double 总;
+  if (r.第二指数位 != 0)
+    总 = 追加 ? 伤害合计<true, true>(r, 明细模式, 明细) : 伤害合计<false, true>(r, 明细模式, 明细);
+  else
+    总 = 追加 ? 伤害合计<true, false>(r, 明细模式, 明细) : 伤害合计<false, false>(r, 明细模式, 明细);
   if (明细模式 && 总 != 0) {
     for (int p = 0; p < r.技能数; ++p) (*明细)[4 * p + 3] = (*明细)[4 * p + 1] / 总 * 100;
   }

@@ -104,6 +104,10 @@ struct 角色属性 {
   std::array<double, 职业字段数> 职业字段{};
 
   double 伤害指数 = 0.0;
+  // The skills of 第二指数位 deal their casts with 第二指数 instead (a job whose skills are of two
+  // kinds, each with its own index, sets both in its index step); none by default.
+  std::uint64_t 第二指数位 = 0;
+  double 第二指数 = 0.0;
 
   // Per-skill summary of the definitions (flags 技能标志_*, learned level, level cap), written by
   // 职业定义::新记录 / 填写技能摘要 so that the hot loops read one cache line instead of every

@@ -480,6 +480,7 @@ struct 被动步计划 {
     int n = 0;
   };
   std::array<std::array<序列, 2>, 2> 伤害序;
+  std::array<std::uint64_t, 2> 魔法伤害位{};  // the magical damage skills, by the same index
   std::array<std::vector<被动步>, 武器类型数> 步;
 };
 
@@ -525,6 +526,7 @@ struct 被动步计划 {
   }
   for (int a = 0; a < 2; ++a) {
     const std::uint64_t 魔 = c.伤害位 & (a == 0 ? 类型.魔法 : 类型.魔法 | 类型.随伤害);
+    c.魔法伤害位[a] = 魔;
     for (int p = 0; p < n; ++p) {
       if ((c.伤害位 >> p & 1) == 0) continue;
       被动步计划::序列& l = c.伤害序[a][魔 >> p & 1];
@@ -660,26 +662,10 @@ void 黑暗武士伤害指数计算(角色属性& r) {
   const double P1 = (力 / 250 + 1) * (r.物理攻击力 + r.进图物理攻击力);
   const double P2 = (智 / 250 + 1) * (r.魔法攻击力 + r.进图魔法攻击力);
   r.职业字段[字段_魔法指数] = P1 != 0 ? r.伤害指数 / P1 * P2 : 0.0;
-}
-
-// Magical skills deal their casts with the magical index: their rows again from the percentage
-// the shared loop kept.
-void 黑暗武士伤害追加(角色属性& r, 伤害行& 行) {
-  const double 魔法指数 = r.职业字段[字段_魔法指数];
-  if (const 被动步计划* c = 适用计划(r)) {
-    const 被动步计划::序列& l = c->伤害序[r.伤害类型 != DamageType::物理百分比 ? 1 : 0][1];
-    for (int i = 0; i < l.n; ++i) {
-      const int p = l.q[i];
-      if (行.次数[p] == 0) continue;
-      行.单次[p] = 行.百分比[p] * 魔法指数 * r.技能栏[p].被动倍率;
-    }
-    return;
-  }
-  const 摘要::视图 v(r);
-  摘要::逐位(v.伤害位() & 魔法位(r), [&](int p) {
-    if (行.次数[p] == 0) return;
-    行.单次[p] = 行.百分比[p] * 魔法指数 * r.技能栏[p].被动倍率;
-  });
+  // Magical skills deal their casts with the magical index.
+  r.第二指数 = r.职业字段[字段_魔法指数];
+  const 被动步计划* c = 适用计划(r);
+  r.第二指数位 = c ? c->魔法伤害位[r.伤害类型 != DamageType::物理百分比 ? 1 : 0] : 魔法位(r);
 }
 
 double 黑暗武士站街属性(const 角色属性& r) {
@@ -717,7 +703,6 @@ double 黑暗武士面板属性(const 角色属性& r) { return trunc0(共享::�
   job.操作.被动倍率计算 = &黑暗武士被动倍率计算;
   job.操作.CD倍率计算 = &黑暗武士CD倍率计算;
   job.操作.伤害指数计算 = &黑暗武士伤害指数计算;
-  job.操作.伤害追加 = &黑暗武士伤害追加;
   job.操作.面板力量 = &黑暗武士面板属性;
   job.操作.面板智力 = &黑暗武士面板属性;
   job.操作.站街力量 = &黑暗武士站街属性;
