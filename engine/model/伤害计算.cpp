@@ -540,7 +540,8 @@ double 伤害计算(角色属性& r, int x, std::vector<double>* 明细) {
   if (r.第二指数位 != 0)
     总 = 追加 ? 伤害合计<true, true>(r, 明细模式, 明细) : 伤害合计<false, true>(r, 明细模式, 明细);
   else
-    总 = 追加 ? 伤害合计<true, false>(r, 明细模式, 明细) : 伤害合计<false, false>(r, 明细模式, 明细);
+    总 =
+        追加 ? 伤害合计<true, false>(r, 明细模式, 明细) : 伤害合计<false, false>(r, 明细模式, 明细);
   if (明细模式 && 总 != 0) {
     for (int p = 0; p < r.技能数; ++p) (*明细)[4 * p + 3] = (*明细)[4 * p + 1] / 总 * 100;
   }

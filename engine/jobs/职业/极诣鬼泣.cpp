@@ -144,7 +144,8 @@ std::vector<技能定义> 技能表() {
 constexpr int 直接解放字段 = 0;  // 刀阵：直接解放
 
 void 极诣鬼泣被动倍率计算(角色属性& r) {
-  共享::被动倍率计算(r);
+  // The masteries read the weapon, no hook reads a passive multiplier: the plan serves.
+  共享::计划被动倍率计算(r);
   // Released at once, the sword array deals one blast (second component) instead of its cuts.
   if (r.职业字段[直接解放字段] != 0) {
     static const 技能引用 布雷德("幽魂之布雷德");

@@ -20,7 +20,8 @@
 namespace ostwyn {
 namespace {
 
-const char* const 职业名[] = {"死灵术士", "湮灭之瞳", "混沌魔灵", "月蚀", "真龙星君", "垂迹驱魔师"};
+const char* const 职业名[] = {"死灵术士", "湮灭之瞳",   "混沌魔灵", "月蚀",
+                              "真龙星君", "垂迹驱魔师", "极诣鬼泣"};
 
 const 职业定义& 职业(const std::string& name) {
   const 职业定义* job = 查找职业(name);
