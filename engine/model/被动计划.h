@@ -48,13 +48,15 @@ bool 按计划被动倍率计算(角色属性& r, const 被动计划& c);
 // One group's chain: each skill of `技能` but `跳过` has its passive multiplier times f[i] for the
 // steps i of `步序`, in that order; a skill that starts with the bits of the previous start takes
 // the same product.
-inline void 组连乘(角色属性& r, const std::vector<int>& 技能, const std::vector<int>& 步序,
-                   const double* f, int 跳过 = -1) {
+template <bool 有跳过>
+inline void 组连乘之(角色属性& r, const std::vector<int>& 技能, const std::vector<int>& 步序,
+                     const double* f, int 跳过) {
   std::uint64_t 起 = 0;
   double 终 = 0;
   bool 有 = false;
   for (int q : 技能) {
-    if (q == 跳过) continue;
+    if constexpr (有跳过)
+      if (q == 跳过) continue;
     double& x = r.技能栏[q].被动倍率;
     const std::uint64_t b = std::bit_cast<std::uint64_t>(x);
     if (有 && b == 起) {
@@ -65,6 +67,13 @@ inline void 组连乘(角色属性& r, const std::vector<int>& 技能, const std
     for (int i : 步序) x *= f[i];
     终 = x, 有 = true;
   }
+}
+inline void 组连乘(角色属性& r, const std::vector<int>& 技能, const std::vector<int>& 步序,
+                   const double* f, int 跳过 = -1) {
+  if (跳过 < 0)
+    组连乘之<false>(r, 技能, 步序, f, 跳过);
+  else
+    组连乘之<true>(r, 技能, 步序, f, 跳过);
 }
 
 }  // namespace ostwyn

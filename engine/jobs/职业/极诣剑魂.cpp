@@ -788,23 +788,7 @@ bool 按计划被动倍率(角色属性& r) {
       x = 摘要::加成因子(r, e.p, e.k);
     f[static_cast<std::size_t>(e.i)] = x;
   }
-  // 组连乘 without a skipped skill.
-  for (const 加成计划::组& g : plan.组们[W]) {
-    std::uint64_t 起 = 0;
-    double 终 = 0;
-    bool 有 = false;
-    for (int q : g.目标) {
-      double& x = r.技能栏[q].被动倍率;
-      const std::uint64_t b = std::bit_cast<std::uint64_t>(x);
-      if (有 && b == 起) {
-        x = 终;
-        continue;
-      }
-      起 = b;
-      for (int i : g.链) x *= f[static_cast<std::size_t>(i)];
-      终 = x, 有 = true;
-    }
-  }
+  for (const 加成计划::组& g : plan.组们[W]) 组连乘(r, g.目标, g.链, f.data());
   return true;
 }
 

@@ -476,6 +476,17 @@ void 放入(const 职业定义& job, std::vector<int>& grid, int row, int column
 // the shared passive step and the summary's level walk. Both must leave every skill with the
 // same bits, for every blade, with 武器奥义 and the masteries learned or not, each awakening
 // link and level bonuses on all or only the active skills.
+// Both records' damage and detail rows, bit for bit; the first record's damage.
+double 期望同样伤害(角色属性& a, 角色属性& b) {
+  std::vector<double> da, db;
+  const double ta = a.伤害计算(1, &da), tb = b.伤害计算(1, &db);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(ta), std::bit_cast<std::uint64_t>(tb));
+  EXPECT_EQ(da.size(), db.size());
+  for (std::size_t i = 0; i < std::min(da.size(), db.size()); ++i)
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(da[i]), std::bit_cast<std::uint64_t>(db[i])) << i;
+  return ta;
+}
+
 TEST(极诣剑魂, PlannedStepsGiveTheSharedStepsFigures) {
   const 职业定义& job = 职业("极诣剑魂");
   const 职业定义 copy = job;
@@ -513,12 +524,7 @@ TEST(极诣剑魂, PlannedStepsGiveTheSharedStepsFigures) {
         a.技能等级加成(仅主动, lo, hi, lv);
         b.技能等级加成(仅主动, lo, hi, lv);
       }
-      std::vector<double> da, db;
-      const double ta = a.伤害计算(1, &da), tb = b.伤害计算(1, &db);
-      EXPECT_EQ(std::bit_cast<std::uint64_t>(ta), std::bit_cast<std::uint64_t>(tb));
-      ASSERT_EQ(da.size(), db.size());
-      for (std::size_t i = 0; i < da.size(); ++i)
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(da[i]), std::bit_cast<std::uint64_t>(db[i])) << i;
+      期望同样伤害(a, b);
       for (int p = 0; p < a.技能数; ++p) {
         EXPECT_EQ(a.技能栏[p].等级, b.技能栏[p].等级) << a.定义(p).名称;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(a.技能栏[p].被动倍率),
@@ -568,12 +574,7 @@ TEST(极诣剑魂, TablesAndLoopComponentsGiveTheHooksFigures) {
       a.职业字段[1] = next(2);
       角色属性 b = a;
       b.job = &copy;
-      std::vector<double> da, db;
-      const double ta = a.伤害计算(1, &da), tb = b.伤害计算(1, &db);
-      EXPECT_EQ(std::bit_cast<std::uint64_t>(ta), std::bit_cast<std::uint64_t>(tb));
-      ASSERT_EQ(da.size(), db.size());
-      for (std::size_t i = 0; i < da.size(); ++i)
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(da[i]), std::bit_cast<std::uint64_t>(db[i])) << i;
+      const double ta = 期望同样伤害(a, b);
       for (int p = 0; p < a.技能数; ++p) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(a.技能栏[p].被动倍率),
                   std::bit_cast<std::uint64_t>(b.技能栏[p].被动倍率))
