@@ -70,15 +70,6 @@ void 角色属性::其它属性计算() {
   }
 }
 
-bool 角色属性::装备检查(int 装备) const {
-  if (装备 < 0 || 装备 > INT16_MAX) return false;
-  // Without early exit the twelve comparisons become a few vector instructions.
-  const auto k = static_cast<std::int16_t>(装备);
-  std::int16_t hits = 0;
-  for (auto v : 装备栏) hits |= static_cast<std::int16_t>(v == k ? -1 : 0);
-  return hits != 0;
-}
-
 void 角色属性::所有属性强化(double x) {
   火属性强化 += x;
   冰属性强化 += x;

@@ -151,7 +151,15 @@ struct 角色属性 {
   int 获取强化(int 部位) const { return 强化等级[部位]; }
   int 获取改造(int 部位) const { return 改造等级[部位]; }
   // True when the item at catalogue position `装备` is worn (it can only be in its own slot).
-  bool 装备检查(int 装备) const;
+  // Inline: item and job effects ask it several times per evaluation. Without early exit the
+  // twelve comparisons become a few vector instructions.
+  bool 装备检查(int 装备) const {
+    if (装备 < 0 || 装备 > INT16_MAX) return false;
+    const auto k = static_cast<std::int16_t>(装备);
+    std::int16_t hits = 0;
+    for (auto v : 装备栏) hits |= static_cast<std::int16_t>(v == k ? -1 : 0);
+    return hits != 0;
+  }
   bool 套装检查(int 套装) const { return 套装位.test(套装); }
   void 所有属性强化(double x);
   void 技能等级加成(bool 仅主动, int minLv, int maxLv, double lv) {

@@ -880,14 +880,7 @@ struct 相关装备 {
   static const 相关装备 shipped(目录());
   return r.装备库 == &目录() ? shipped : 相关装备(*r.装备库);
 }
-// 角色属性::装备检查 inline (the same test): the follow-ups ask for four items per evaluation.
-bool 穿戴(const 角色属性& r, int p) {
-  if (p < 0 || p > INT16_MAX) return false;
-  const auto k = static_cast<std::int16_t>(p);
-  std::int16_t hits = 0;
-  for (auto v : r.装备栏) hits |= static_cast<std::int16_t>(v == k ? -1 : 0);
-  return hits != 0;
-}
+bool 穿戴(const 角色属性& r, int p) { return p >= 0 && r.装备检查(p); }
 bool 套装生效(const 角色属性& r, int p) { return p >= 0 && r.套装检查(p); }
 
 // The follow-ups, on the rows the shared calculation filled (casts by cooldown there are

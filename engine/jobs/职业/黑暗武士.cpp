@@ -64,15 +64,16 @@ bool 魔法型(const 角色属性& r, const 技能定义& d) {
 struct 类型位组 {
   std::uint64_t 魔法 = 0, 随伤害 = 0;
 };
-类型位组 建立类型位(const 角色属性& r) {
+类型位组 类型位之(const std::vector<技能定义>& L, int n) {
   类型位组 t;
-  for (int p = 0; p < r.技能数 && p < 64; ++p) {
-    const int k = static_cast<int>(r.定义(p).参数[6]);
+  for (int p = 0; p < n && p < 64; ++p) {
+    const int k = static_cast<int>(L[static_cast<std::size_t>(p)].参数[6]);
     if (k == 类型_魔法) t.魔法 |= std::uint64_t{1} << p;
     if (k == 类型_随伤害) t.随伤害 |= std::uint64_t{1} << p;
   }
   return t;
 }
+类型位组 建立类型位(const 角色属性& r) { return 类型位之(r.job->技能列表, r.技能数); }
 const 类型位组& 类型位(const 角色属性& r) { return 按定义缓存<&建立类型位>(r); }
 // The skills 魔法型 holds true for.
 std::uint64_t 魔法位(const 角色属性& r) {
@@ -489,12 +490,7 @@ struct 被动步计划 {
   const int n = static_cast<int>(job.技能列表.size());
   if (n <= 0 || n > 64) return c;
   c.技能数 = n;
-  类型位组 类型;
-  for (int p = 0; p < n; ++p) {
-    const int k = static_cast<int>(job.技能列表[p].参数[6]);
-    if (k == 类型_魔法) 类型.魔法 |= std::uint64_t{1} << p;
-    if (k == 类型_随伤害) 类型.随伤害 |= std::uint64_t{1} << p;
-  }
+  const 类型位组 类型 = 类型位之(job.技能列表, n);
   std::vector<被动步> all;
   for (int p = 0; p < n; ++p) {
     const 技能定义& d = job.技能列表[p];
