@@ -365,7 +365,7 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
   // The skills whose count is a function of the memo's key alone (none for a definition that was
   // not finalised); a cooldown held in 冷却覆盖槽 is no part of the key.
   std::uint64_t 可备忘 = 备忘.对准(*r.job, 时间, r.伤害类型) ? r.job->次数可备忘位 & 伤害 : 0;
-  摘要::逐位(伤害 & r.job->冷却覆盖位, [&](int p) {
+  摘要::逐位(伤害 & r.job->冷却覆盖位 & r.冷却覆盖可能位, [&](int p) {
     if (r.技能栏[p].附加[static_cast<std::size_t>(defs[p].冷却覆盖槽)] != 0)
       可备忘 &= ~(std::uint64_t{1} << p);
   });

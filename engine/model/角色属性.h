@@ -108,6 +108,10 @@ struct 角色属性 {
   // kinds, each with its own index, sets both in its index step); none by default.
   std::uint64_t 第二指数位 = 0;
   double 第二指数 = 0.0;
+  // Positions whose 冷却覆盖槽 may hold a cooldown: the damage loop reads the slot of these only.
+  // Every position by default; a job whose own step alone fills the slots may narrow it to the
+  // positions it filled (黑暗武士's combos), in that step, every evaluation.
+  std::uint64_t 冷却覆盖可能位 = ~std::uint64_t{0};
 
   // Per-skill summary of the definitions (flags 技能标志_*, learned level, level cap), written by
   // 职业定义::新记录 / 填写技能摘要 so that the hot loops read one cache line instead of every

@@ -628,6 +628,9 @@ void 黑暗武士CD倍率计算(角色属性& r) {
   const 被动步计划* plan = 适用计划(r);
   if (plan == nullptr || plan->冷却位 != 0 || (r.摘要有效 && r.冷却技能位 != 0))
     共享::CD倍率计算(r);
+  // Only this step fills the combo slots, and the record it runs on starts from the definition's
+  // values (0) or from this same step: the cells it fills are all the damage loop need look at.
+  std::uint64_t 已填 = 0;
   for (int c = 0; c < 排列列数; ++c) {
     if (r.职业字段[字段_连招 + c] == 0) continue;  // an empty column
     double sum = 0;
@@ -641,8 +644,12 @@ void 黑暗武士CD倍率计算(角色属性& r) {
     if (n == 0) continue;
     const double cd = sum / n * 1.2;
     for (int row = 0; row < 5; ++row)
-      if (const int p = 连招格(r, c, row); p >= 0) r.技能栏[p].附加[槽_计算CD] = cd;
+      if (const int p = 连招格(r, c, row); p >= 0) {
+        r.技能栏[p].附加[槽_计算CD] = cd;
+        已填 |= std::uint64_t{1} << p;
+      }
   }
+  r.冷却覆盖可能位 = 已填;
 }
 
 // Both indexes from the same elements: the shared step computes the physical one (and raises

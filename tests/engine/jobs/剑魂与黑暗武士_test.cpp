@@ -706,6 +706,36 @@ TEST(黑暗武士, TheLoopCountsEveryCooldownAsTheHookGivesIt) {
       }
 }
 
+// The damage loop reads the held cooldowns only where the combo step says it filled one: every
+// skill that holds one must be marked, and an empty grid marks none.
+TEST(黑暗武士, TheComboStepMarksEverySkillThatHoldsACooldown) {
+  const 职业定义& job = 职业("黑暗武士");
+  struct 格 {
+    int row, column;
+    const char* skill;
+  };
+  const std::vector<std::vector<格>> grids = {
+      {},
+      {{1, 0, "暗影斩"}, {2, 0, "破魂斩"}},
+      {{1, 3, "冥魂珠"}, {1, 4, "冥魂珠"}, {2, 4, "斩龙破"}, {5, 5, "暗影升龙击"}},
+  };
+  for (std::size_t g = 0; g < grids.size(); ++g) {
+    SCOPED_TRACE(g);
+    auto grid = 空排列();
+    for (const 格& c : grids[g]) 放入(job, grid, c.row, c.column, c.skill);
+    角色属性 r = 排列记录(job, "光剑", grid);
+    for (int p = 0; p < r.技能数; ++p) r.技能栏[p].次数输入 = r.定义(p).是否有伤害 ? -1 : 0;
+    r.伤害计算();
+    std::uint64_t held = 0;
+    for (int p = 0; p < r.技能数; ++p) {
+      const int k = r.定义(p).冷却覆盖槽;
+      if (k >= 0 && r.技能栏[p].附加[static_cast<std::size_t>(k)] != 0) held |= std::uint64_t{1} << p;
+    }
+    EXPECT_EQ(r.冷却覆盖可能位 & held, held);
+    EXPECT_EQ(held != 0, !grids[g].empty());
+  }
+}
+
 // Counts on one thread, records in turn: a count kept for one damage type or one combo cooldown
 // is not taken for another, also where the skill's own cooldown inputs are the same.
 TEST(黑暗武士, CastCountsFollowTheDamageTypeAndTheComboFromOneEvaluationToTheNext) {
