@@ -36,12 +36,8 @@ void 角色属性::穿戴装备(const std::array<std::int16_t, 部位数>& 装�
   // A position outside the catalogue is a lookup failure of this evaluation, never a read
   // past the tables.
   if (装备库 != nullptr) {
-    const int items = static_cast<int>(装备库->装备列表.size());
+    检查部位(装备, 已穿);
     const int bonuses = static_cast<int>(装备库->套装列表.size());
-    for (int i = 已穿; i < 部位数; ++i)
-      if (装备[i] < -1 || 装备[i] >= items)
-        throw std::out_of_range("穿戴装备: no item at catalogue position " +
-                                std::to_string(装备[i]));
     for (int i = 0; i < 套装个数; ++i)
       if (套装[i] < 0 || 套装[i] >= bonuses)
         throw std::out_of_range("穿戴装备: no set bonus at position " + std::to_string(套装[i]));
@@ -53,9 +49,26 @@ void 角色属性::穿戴装备(const std::array<std::int16_t, 部位数>& 装�
     套装栏[i] = 套装[i];
     if (套装[i] >= 0 && 套装[i] < 套装记录上限) 套装位.set(套装[i]);
   }
-  // An empty weapon slot keeps the weapon type the record was prepared with.
-  if (装备[11] >= 0 && 装备库 != nullptr)
-    武器类型 = static_cast<std::int16_t>((*装备库)[装备[11]].武器类型);
+  穿戴武器类型();
+}
+
+void 角色属性::穿戴部位(const std::array<std::int16_t, 部位数>& 装备, int 已穿) {
+  if (装备库 != nullptr) 检查部位(装备, 已穿);
+  装备栏 = 装备;
+  穿戴武器类型();
+}
+
+void 角色属性::检查部位(const std::array<std::int16_t, 部位数>& 装备, int 已穿) const {
+  const int items = static_cast<int>(装备库->装备列表.size());
+  for (int i = 已穿; i < 部位数; ++i)
+    if (装备[i] < -1 || 装备[i] >= items)
+      throw std::out_of_range("穿戴装备: no item at catalogue position " + std::to_string(装备[i]));
+}
+
+// An empty weapon slot keeps the weapon type the record was prepared with.
+void 角色属性::穿戴武器类型() {
+  if (装备栏[11] >= 0 && 装备库 != nullptr)
+    武器类型 = static_cast<std::int16_t>((*装备库)[装备栏[11]].武器类型);
 }
 
 void 角色属性::其它属性计算() {

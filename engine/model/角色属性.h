@@ -145,6 +145,12 @@ struct 角色属性 {
   // 已穿: the slots before it hold these items already (checked when they were worn).
   void 穿戴装备(const std::array<std::int16_t, 部位数>& 装备, const std::int16_t* 套装,
                 int 套装个数, int 已穿 = 0);
+  // The items alone, the set bonuses worn as they are (the same ones the record was dressed with).
+  void 穿戴部位(const std::array<std::int16_t, 部位数>& 装备, int 已穿);
+  // Parts of both: a position of slots 已穿 … 11 outside the catalogue throws; the worn weapon's
+  // type becomes the record's.
+  void 检查部位(const std::array<std::int16_t, 部位数>& 装备, int 已穿) const;
+  void 穿戴武器类型();
   void 装备基础() { job->操作.装备基础(*this); }
   void 装备属性计算() {
     job->操作.装备属性计算(*this);

@@ -85,7 +85,9 @@ struct 前缀状态 {
     for (int i = 0; i <= 末位; ++i)
       if (c.outfit[i] != 键[i]) return false;
     if (含魔法石 && c.outfit[末位 + 1] != 键[末位 + 1]) return false;
-    if (!含套装) return true;
+    return !含套装 || 同标签(c);
+  }
+  bool 同标签(const 候选& c) const {
     if (c.n != 标签数) return false;
     for (int i = 0; i < c.n; ++i)
       if (c.labels[i] != 标签[i]) return false;
@@ -150,7 +152,11 @@ class 伤害评估 final : public 评估器 {
     角色属性& work = ws.work;
     work = k.记录;
     work.武器类型 = A_.武器类型;  // an empty weapon slot keeps the prepared type
-    work.穿戴装备(c.outfit, c.labels.data(), c.n, 前缀状态::末位 + 1);
+    // The kept record wears the labels it was made with: the same ones need not be worn again.
+    if (k.同标签(c))
+      work.穿戴部位(c.outfit, 前缀状态::末位 + 1);
+    else
+      work.穿戴装备(c.outfit, c.labels.data(), c.n, 前缀状态::末位 + 1);
     for (double 角色属性::*f : 基础和) work.*f = A_.*f;
     共享::部位基础项<前缀状态::末位 + 1, 部位数>(work, k.基础.data());
     共享::基础累加(work, k.基础.data());

@@ -159,6 +159,18 @@ TEST(KeptSlots, AnItemReadingTheMagicStoneOrTheSetsKeysTheStateByThem) {
   EXPECT_FALSE(s.一致(run));
 }
 
+// Each outfit wears its own set bonuses, whether they are those the kept state was made with or
+// others the stone brings or takes away.
+TEST(KeptSlots, EachOutfitWearsItsOwnSetBonuses) {
+  场景 s;
+  s.m->cat.套装列表[static_cast<std::size_t>(s.读的套装)].城镇属性 =
+      [](角色属性& r, const 套装效果&) { r.附加伤害 += 0.25; };
+  const std::vector<std::int16_t> bonus{static_cast<std::int16_t>(s.读的套装)};
+  EXPECT_TRUE(s.一致({s.身(s.石1, s.武0, bonus), s.身(s.石0, s.武0), s.身(s.石1, s.武1, bonus),
+                      s.身(s.石1, s.武2, bonus), s.身(s.石0, s.武1)}));
+  EXPECT_TRUE(s.一致({s.身(s.石0, s.武0), s.身(s.石1, s.武0, bonus), s.身(s.石0, s.武2)}));
+}
+
 // An effect that fails while the state is made leaves nothing behind: the next outfit with the
 // same kept slots makes it again.
 TEST(KeptSlots, AFailureWhileMakingTheStateIsNotReused) {
