@@ -18,12 +18,12 @@ const std::array<int, 21> 刀魂之卡赞数据 = {0,   31,  40,  48,  58,  67, 
 
 角色属性& 角色属性::operator=(const 角色属性& o) {
   if (this == &o) return *this;
-  // Every member is trivially copyable; the skill states sit last, so the fields are one flat
-  // block up to 技能栏 and only the states in use are copied after it.
-  const auto head = reinterpret_cast<const char*>(&o.技能栏) - reinterpret_cast<const char*>(&o);
+  // Every member is trivially copyable; the skill states sit last, so the fields and the states
+  // in use are one flat block, copied in one piece.
+  const auto used = reinterpret_cast<const char*>(o.技能栏.data() + o.技能数) -
+                    reinterpret_cast<const char*>(&o);
   std::memcpy(static_cast<void*>(this), static_cast<const void*>(&o),
-              static_cast<std::size_t>(head));
-  std::copy_n(o.技能栏.begin(), o.技能数, 技能栏.begin());
+              static_cast<std::size_t>(used));
   std::copy_n(o.附加值.begin(), o.附加值数, 附加值.begin());
   return *this;
 }
