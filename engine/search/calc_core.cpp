@@ -123,6 +123,24 @@ class 伤害评估 final : public 评估器 {
           ((e.读取部位 >> (前缀状态::末位 + 1)) & 1 ? 读魔法石 : 0) |
           ((e.读取部位 >> (前缀状态::末位 + 2)) & 1 ? 读武器 : 0) | (e.读取套装 ? 读套装 : 0));
     }
+    // A kept slot's figures depend on its item and the prepared inputs alone: each item's, in its
+    // own slot, once.
+    部位表_.resize(items.size());
+    部位拒绝_.assign(items.size(), 0);
+    角色属性 one = A_;
+    std::array<共享::部位基础, 部位数> out{};
+    for (std::size_t p = 0; p < items.size(); ++p) {
+      const int slot = items[p].部位;
+      if (slot < 0 || slot > 前缀状态::末位) continue;
+      one.装备栏.fill(-1);
+      one.装备栏[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(p);
+      try {
+        共享::部位基础项<0, 前缀状态::末位 + 1>(one, out.data());
+        部位表_[p] = out[static_cast<std::size_t>(slot)];
+      } catch (const std::exception&) {
+        部位拒绝_[p] = 1;
+      }
+    }
   }
   const 装备目录& 索引() const override { return *A_.装备库; }
   std::unique_ptr<评估工作区> 新工作区() const override { return std::make_unique<伤害工作区>(); }
@@ -188,12 +206,22 @@ class 伤害评估 final : public 评估器 {
     P.穿戴装备(c.outfit, c.labels.data(), c.n);
     // A kept slot's figure that fails leaves the outfit to the whole step, which fails at the
     // first refused figure of all twelve slots.
-    try {
-      共享::部位基础项<0, 前缀状态::末位 + 1>(P, k.基础.data());
-    } catch (const std::exception&) {
-      k.可用 = false;
-      k.有 = true;
-      return;
+    const auto& items = A_.装备库->装备列表;
+    for (int i = 0; i <= 前缀状态::末位; ++i) {
+      共享::部位基础& o = k.基础[static_cast<std::size_t>(i)];
+      const int p = c.outfit[i];
+      if (p < 0) {
+        o.e = nullptr;
+        o.有 = 0;
+        continue;
+      }
+      const auto u = static_cast<std::size_t>(p);
+      if (部位拒绝_[u] != 0 || items[u].部位 != i) {
+        k.可用 = false;
+        k.有 = true;
+        return;
+      }
+      o = 部位表_[u];
     }
     for (double 角色属性::*f : 基础和) P.*f = 0.0;
     // The order of 共享::部位效果, one hook at a time.
@@ -228,6 +256,10 @@ class 伤害评估 final : public 评估器 {
   // By catalogue position, what the item's effects read beyond the kept slots.
   static constexpr std::uint8_t 读魔法石 = 1, 读武器 = 2, 读套装 = 4;
   std::vector<std::uint8_t> 读取_;
+  // By catalogue position, for items of slots 0–9: the figures in the item's own slot, or whether
+  // they are refused.
+  std::vector<共享::部位基础> 部位表_;
+  std::vector<std::uint8_t> 部位拒绝_;
 };
 
 }  // namespace
