@@ -110,12 +110,18 @@ double 武器因子之(bool 魔法, int 武器类型) {
   return 魔法 ? t.魔法[武器类型] : t.物理[武器类型];
 }
 
-double 黑暗武士等效CD(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型) {
+// The hook's value with the worn weapon's physical and magical factors at hand.
+inline double 等效CD之(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型,
+                       double 物理因子, double 魔法因子) {
   if (s.附加[槽_计算CD] != 0) return round_decimals(s.附加[槽_计算CD], 1);
-  const double f = 武器因子之(魔法型(r, d), 武器类型);
+  const double f = 魔法型(r, d) ? 魔法因子 : 物理因子;
   if (f != f) [[unlikely]]
     武器因子缺失(r, d, 武器类型);
   return round_decimals(s.CD / s.恢复 * f, 1);
+}
+
+double 黑暗武士等效CD(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型) {
+  return 等效CD之(r, d, s, 武器类型, 武器因子之(false, 武器类型), 武器因子之(true, 武器类型));
 }
 
 // The hook is the weapon-factor form on the definition's tables (the magical one for a magical
@@ -631,20 +637,28 @@ void 黑暗武士CD倍率计算(角色属性& r) {
   // Only this step fills the combo slots, and the record it runs on starts from the definition's
   // values (0) or from this same step: the cells it fills are all the damage loop need look at.
   std::uint64_t 已填 = 0;
+  const int w = r.武器类型;
+  double 物理因子 = 0, 魔法因子 = 0;  // the weapon's, looked up at the first combo
+  bool 有因子 = false;
   for (int c = 0; c < 排列列数; ++c) {
     if (r.职业字段[字段_连招 + c] == 0) continue;  // an empty column
+    if (!有因子) {
+      物理因子 = 武器因子之(false, w), 魔法因子 = 武器因子之(true, w);
+      有因子 = true;
+    }
+    std::array<int, 5> cells;
+    for (int row = 0; row < 5; ++row) cells[static_cast<std::size_t>(row)] = 连招格(r, c, row);
     double sum = 0;
     int n = 0;
-    for (int row = 0; row < 5; ++row) {
-      const int p = 连招格(r, c, row);
+    for (const int p : cells) {
       if (p < 0) continue;
-      sum += 黑暗武士等效CD(r, r.定义(p), r.技能栏[p], r.武器类型);
+      sum += 等效CD之(r, r.定义(p), r.技能栏[p], w, 物理因子, 魔法因子);
       ++n;
     }
     if (n == 0) continue;
     const double cd = sum / n * 1.2;
-    for (int row = 0; row < 5; ++row)
-      if (const int p = 连招格(r, c, row); p >= 0) {
+    for (const int p : cells)
+      if (p >= 0) {
         r.技能栏[p].附加[槽_计算CD] = cd;
         已填 |= std::uint64_t{1} << p;
       }
