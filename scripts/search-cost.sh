@@ -15,9 +15,11 @@ run() {
      --settings "$settings" --mode "$1" --processes 1 --json 2>/dev/null) |
     python3 -c 'import json,sys; print(json.load(sys.stdin)["evaluated"])'
 }
+# Reads the whole listing: leaving at the first match would end the listing with SIGPIPE, which
+# pipefail makes the script's exit status when the listing is longer than a pipe holds.
 total() {
   callgrind_annotate --inclusive=yes "$work/cg.$1" 2>/dev/null |
-    awk '/ostwyn::任务组::运行\(int\)/ {gsub(",","",$1); print $1; exit}'
+    awk '/ostwyn::任务组::运行\(int\)/ && !found {gsub(",","",$1); v=$1; found=1} END {print v}'
 }
 e0=$(run 0) e1=$(run "$mode")
 i0=$(total 0) i1=$(total "$mode")
