@@ -124,7 +124,8 @@ class 伤害评估 final : public 评估器 {
           ((e.读取部位 >> (前缀状态::末位 + 2)) & 1 ? 读武器 : 0) | (e.读取套装 ? 读套装 : 0));
     }
     // A kept slot's figures depend on its item and the prepared inputs alone: each item's, in its
-    // own slot, once.
+    // own slot, once (only the kept path reads them).
+    if (!保留前缀_) return;
     部位表_.resize(items.size());
     部位拒绝_.assign(items.size(), 0);
     角色属性 one = A_;
