@@ -64,18 +64,23 @@ constexpr int 基础和数 = 5;
 // same additions on the same values as the whole step.
 struct 前缀状态 {
   static constexpr int 末位 = 9;  // the last slot it keeps
-  struct 加项 {
-    std::int8_t 和;  // index in 基础和
-    double 值;
-  };
   bool 有 = false;
   bool 可用 = false;
   bool 含魔法石 = false, 含套装 = false;  // parts of the key beyond slots 0–9
   装备组 键{};
   std::array<std::int16_t, 标签上限> 标签{};
   std::int8_t 标签数 = 0;
-  std::array<加项, (末位 + 1) * 2 * 基础和数> 加{};
-  int 加数 = 0;
+  // Each sum's additions in hook order (at most one per hook, two hooks per slot): the sums are
+  // independent, so an outfit replays each one's in a register.
+  std::array<std::array<double, (末位 + 1) * 2>, 基础和数> 加{};
+  std::array<std::uint8_t, 基础和数> 加数{};
+  void 重放(double& sum, std::size_t i) const {
+    const int n = 加数[i];
+    if (n == 0) return;
+    double v = sum;
+    for (int j = 0; j < n; ++j) v += 加[i][static_cast<std::size_t>(j)];
+    sum = v;
+  }
   // 装备基础's figures: those of the kept slots, made with the state; the last two per outfit.
   std::array<共享::部位基础, 部位数> 基础{};
   角色属性 记录{};
@@ -179,7 +184,9 @@ class 伤害评估 final : public 评估器 {
     for (double 角色属性::*f : 基础和) work.*f = A_.*f;
     共享::部位基础项<前缀状态::末位 + 1, 部位数>(work, k.基础.data());
     共享::基础累加(work, k.基础.data());
-    for (int i = 0; i < k.加数; ++i) work.*基础和[k.加[i].和] += k.加[i].值;
+    [&]<std::size_t... i>(std::index_sequence<i...>) {
+      (k.重放(work.*基础和[i], i), ...);
+    }(std::make_index_sequence<基础和数>{});
     共享::部位效果<前缀状态::末位 + 1, 部位数>(work);
     共享::套装效果计算(work);
     if (const auto after = A_.job->操作.装备属性后续) after(work);
@@ -197,7 +204,7 @@ class 伤害评估 final : public 评估器 {
     k.键 = c.outfit;
     k.标签 = c.labels;
     k.标签数 = c.n;
-    k.加数 = 0;
+    k.加数.fill(0);
     if (!k.可用) {
       k.有 = true;
       return;
@@ -236,7 +243,8 @@ class 伤害评估 final : public 评估器 {
       for (int i = 0; i < 基础和数; ++i) {
         double& v = P.*基础和[i];
         if (v == 0.0) continue;
-        k.加[static_cast<std::size_t>(k.加数++)] = {static_cast<std::int8_t>(i), v};
+        const auto u = static_cast<std::size_t>(i);
+        k.加[u][k.加数[u]++] = v;
         v = 0.0;
       }
     };
