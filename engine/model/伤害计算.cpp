@@ -349,8 +349,8 @@ class 次数备忘 {
 // The shared damage loop. With 行 (a job adds rows) every damaging skill's row is filled first,
 // the job's additions run, and the rows are totalled; without, each skill is totalled as it
 // goes, the same figures in the same order.
-template <bool 有追加, bool 双指数>
-double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明细) {
+template <bool 有追加, bool 双指数, bool 明细模式>
+double 伤害合计(角色属性& r, std::vector<double>* 明细) {
   // Effective cooldowns first: the skills' hook chains are independent of one another, so the
   // processor overlaps them instead of waiting on each count's division in turn.
   const 摘要::视图 v(r);
@@ -485,7 +485,7 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
                               : 1 + 兔 + 0.1 * std::clamp<double>(s.宠物次数, 0.0, n) / n + 药;
       const double 合计 = 单次 * n * 系数;
       总 += 合计;
-      if (明细模式) {
+      if constexpr (明细模式) {
         (*明细)[4 * p] = n;
         (*明细)[4 * p + 1] = 合计;
         (*明细)[4 * p + 2] = 合计 / n;
@@ -511,7 +511,7 @@ double 伤害合计(角色属性& r, bool 明细模式, std::vector<double>* 明
         if (合计 == 0 && n == 0) continue;
       }
       总 += 合计;
-      if (明细模式) {
+      if constexpr (明细模式) {
         (*明细)[4 * p] = n;
         (*明细)[4 * p + 1] = 合计;
         (*明细)[4 * p + 2] = n > 0 ? 合计 / n : 0.0;
@@ -536,12 +536,14 @@ double 伤害计算(角色属性& r, int x, std::vector<double>* 明细) {
   // additions, which turns a row of −0 into +0.
   const 职业操作& op = r.job->操作;
   const bool 追加 = op.伤害追加 && (明细模式 || !op.有追加 || op.有追加(r));
-  double 总;
-  if (r.第二指数位 != 0)
-    总 = 追加 ? 伤害合计<true, true>(r, 明细模式, 明细) : 伤害合计<false, true>(r, 明细模式, 明细);
-  else
-    总 =
-        追加 ? 伤害合计<true, false>(r, 明细模式, 明细) : 伤害合计<false, false>(r, 明细模式, 明细);
+  // The detail is asked for one outfit at a time: the search's loops test nothing for it.
+  using 合计 = double (*)(角色属性&, std::vector<double>*);
+  static constexpr 合计 形式[2][2][2] = {
+      {{伤害合计<false, false, false>, 伤害合计<false, false, true>},
+       {伤害合计<false, true, false>, 伤害合计<false, true, true>}},
+      {{伤害合计<true, false, false>, 伤害合计<true, false, true>},
+       {伤害合计<true, true, false>, 伤害合计<true, true, true>}}};
+  const double 总 = 形式[追加][r.第二指数位 != 0][明细模式](r, 明细);
   if (明细模式 && 总 != 0) {
     for (int p = 0; p < r.技能数; ++p) (*明细)[4 * p + 3] = (*明细)[4 * p + 1] / 总 * 100;
   }
