@@ -365,10 +365,15 @@ double 伤害合计(角色属性& r, std::vector<double>* 明细) {
   // The skills whose count is a function of the memo's key alone (none for a definition that was
   // not finalised); a cooldown held in 冷却覆盖槽 is no part of the key.
   std::uint64_t 可备忘 = 备忘.对准(*r.job, 时间, r.伤害类型) ? r.job->次数可备忘位 & 伤害 : 0;
-  摘要::逐位(伤害 & r.job->冷却覆盖位 & r.冷却覆盖可能位, [&](int p) {
-    if (r.技能栏[p].附加[static_cast<std::size_t>(defs[p].冷却覆盖槽)] != 0)
-      可备忘 &= ~(std::uint64_t{1} << p);
-  });
+  // The skills whose 冷却覆盖槽 holds their cooldown this time.
+  const std::uint64_t 可持有 = 伤害 & r.job->冷却覆盖位 & r.冷却覆盖可能位;
+  std::uint64_t 持有 = r.冷却覆盖确知 ? 可持有 : 0;
+  if (!r.冷却覆盖确知)
+    摘要::逐位(可持有, [&](int p) {
+      if (r.技能栏[p].附加[static_cast<std::size_t>(defs[p].冷却覆盖槽)] != 0)
+        持有 |= std::uint64_t{1} << p;
+    });
+  可备忘 &= ~持有;
   const std::uint64_t 随武器 = r.job->次数随武器位;
   // The weapon type as the memo's key has it: only a weapon-factor cooldown reads it.
   auto 键武器 = [武器, 随武器](int p) { return (随武器 >> p & 1) != 0 ? 武器 : -1; };
@@ -398,7 +403,7 @@ double 伤害合计(角色属性& r, std::vector<double>* 明细) {
         return;
       }
       y = s.恢复 == 1.0 ? s.CD : s.CD / s.恢复;
-    } else if (d.冷却覆盖槽 >= 0 && s.附加[static_cast<std::size_t>(d.冷却覆盖槽)] != 0) {
+    } else if ((持有 >> p & 1) != 0) {
       y = s.附加[static_cast<std::size_t>(d.冷却覆盖槽)];
     } else {
       // The second table serves the damage types other than 物理百分比.

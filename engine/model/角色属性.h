@@ -110,7 +110,8 @@ struct 角色属性 {
   double 第二指数 = 0.0;
   // Positions whose 冷却覆盖槽 may hold a cooldown: the damage loop reads the slot of these only.
   // Every position by default; a job whose own step alone fills the slots may narrow it to the
-  // positions it filled (黑暗武士's combos), in that step, every evaluation.
+  // positions it filled (黑暗武士's combos), in that step, every evaluation. With 冷却覆盖确知
+  // (set by that step too) they are exactly the positions holding one, and the loop reads none.
   std::uint64_t 冷却覆盖可能位 = ~std::uint64_t{0};
 
   // Per-skill summary of the definitions (flags 技能标志_*, learned level, level cap), written by
@@ -124,6 +125,7 @@ struct 角色属性 {
   std::uint64_t 伤害技能位 = 0, 加成技能位 = 0, 冷却技能位 = 0;
   bool 等级序有效 = false;  // the job's learned-level order (职业定义::等级序) fits this summary
   bool 摘要有效 = false;
+  bool 冷却覆盖确知 = false;  // see 冷却覆盖可能位
 
   std::uint8_t 技能数 = 0;
   std::uint16_t 附加值数 = 0;  // used entries of 附加值 (技能数 × the job's 每技能附加数)

@@ -635,7 +635,7 @@ void 黑暗武士CD倍率计算(角色属性& r) {
   if (plan == nullptr || plan->冷却位 != 0 || (r.摘要有效 && r.冷却技能位 != 0))
     共享::CD倍率计算(r);
   // Only this step fills the combo slots, and the record it runs on starts from the definition's
-  // values (0) or from this same step: the cells it fills are all the damage loop need look at.
+  // values (0) or from this same step: the cells it fills with a cooldown are the ones holding one.
   std::uint64_t 已填 = 0;
   const int w = r.武器类型;
   double 物理因子 = 0, 魔法因子 = 0;  // the weapon's, looked up at the first combo
@@ -657,13 +657,15 @@ void 黑暗武士CD倍率计算(角色属性& r) {
     }
     if (n == 0) continue;
     const double cd = sum / n * 1.2;
+    const std::uint64_t 位 = cd != 0 ? ~std::uint64_t{0} : 0;
     for (const int p : cells)
       if (p >= 0) {
         r.技能栏[p].附加[槽_计算CD] = cd;
-        已填 |= std::uint64_t{1} << p;
+        已填 = (已填 & ~(std::uint64_t{1} << p)) | (位 & std::uint64_t{1} << p);
       }
   }
   r.冷却覆盖可能位 = 已填;
+  r.冷却覆盖确知 = true;
 }
 
 // Both indexes from the same elements: the shared step computes the physical one (and raises

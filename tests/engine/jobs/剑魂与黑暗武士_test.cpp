@@ -706,9 +706,9 @@ TEST(黑暗武士, TheLoopCountsEveryCooldownAsTheHookGivesIt) {
       }
 }
 
-// The damage loop reads the held cooldowns only where the combo step says it filled one: every
-// skill that holds one must be marked, and an empty grid marks none.
-TEST(黑暗武士, TheComboStepMarksEverySkillThatHoldsACooldown) {
+// The damage loop takes the combo step's marks for the held cooldowns without reading the slots:
+// the marks must be exactly the skills that hold one, and an empty grid marks none.
+TEST(黑暗武士, TheComboStepMarksExactlyTheSkillsThatHoldACooldown) {
   const 职业定义& job = 职业("黑暗武士");
   struct 格 {
     int row, column;
@@ -731,7 +731,8 @@ TEST(黑暗武士, TheComboStepMarksEverySkillThatHoldsACooldown) {
       const int k = r.定义(p).冷却覆盖槽;
       if (k >= 0 && r.技能栏[p].附加[static_cast<std::size_t>(k)] != 0) held |= std::uint64_t{1} << p;
     }
-    EXPECT_EQ(r.冷却覆盖可能位 & held, held);
+    EXPECT_TRUE(r.冷却覆盖确知);
+    EXPECT_EQ(r.冷却覆盖可能位, held);
     EXPECT_EQ(held != 0, !grids[g].empty());
   }
 }
