@@ -6,8 +6,11 @@
 # OLD_BENCH / NEW_BENCH: the bench_evaluation binaries (build/runtime/bench_evaluation).
 # ROUNDS (default 3) timed runs of each build, pinned to processor CPU (default 1); 0 skips the
 # timing. JOB_REGEX (default every job) narrows the jobs, 极诣剑影 always included.
+# INSTR=0 skips the instruction counts (for a build older than OSTWYN_BENCH_ITERATIONS, whose
+# counts would take in the harness's trials); the table is then sorted by the new time ratio.
 set -euo pipefail
-old=$1 new=$2 rounds=${3:-3} cpu=${4:-1} pick=${5:-.*}
+old=$1 new=$2 rounds=${3:-3} cpu=${4:-1} pick=${5:-.*} count=${INSTR:-1}
+[ "$count" != 0 ] || [ "$rounds" -gt 0 ] || { echo "INSTR=0 needs ROUNDS > 0" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 jobs=$("$new" --benchmark_list_tests 2>/dev/null | sed -n 's|^BM_job/||p' | grep -E "^(极诣剑影|${pick})$" || true)
@@ -22,9 +25,13 @@ instr() {
   done | paste -sd' ' | awk '{print int(($2 - $1) / 10000)}'
 }
 export -f instr
-for job in $jobs; do
-  for side in old new; do echo "$side $job"; done
-done | xargs -P "$(nproc)" -L1 bash -c 'bin=$([ "$0" = old ] && echo "'"$old"'" || echo "'"$new"'"); echo "$0 $1 $(instr "$bin" "$1")"' >"$work/instr"
+if [ "$count" != 0 ]; then
+  for job in $jobs; do
+    for side in old new; do echo "$side $job"; done
+  done | xargs -P "$(nproc)" -L1 bash -c 'bin=$([ "$0" = old ] && echo "'"$old"'" || echo "'"$new"'"); echo "$0 $1 $(instr "$bin" "$1")"' >"$work/instr"
+else
+  : >"$work/instr"
+fi
 
 if [ "$rounds" -gt 0 ]; then
   filter="^BM_job/($(echo $jobs | tr ' ' '|'))\$"
@@ -51,15 +58,25 @@ for side in ("old", "new"):
             scale = {"ns": 1, "us": 1e3, "ms": 1e6}[b["time_unit"]]
             ns.setdefault((side, b["name"].split("/", 1)[1]), []).append(b["real_time"] * scale)
 med = {k: statistics.median(v) for k, v in ns.items()}
-jobs = sorted({j for _, j in ins}, key=lambda j: -ins[("new", j)] / ins[("new", "极诣剑影")])
-head = "职业\t旧指令\t新指令\t新/旧\t旧比\t新比"
-if rounds: head += "\t旧ns\t新ns\t新/旧\t旧比\t新比"
-print(head)
+counted = bool(ins)
+if counted:
+    jobs = sorted({j for _, j in ins}, key=lambda j: -ins[("new", j)] / ins[("new", "极诣剑影")])
+else:
+    jobs = sorted({j for _, j in med if (("old", j) in med and ("new", j) in med)},
+                  key=lambda j: -med[("new", j)] / med[("new", "极诣剑影")])
+head = ["职业"]
+if counted: head += ["旧指令", "新指令", "新/旧", "旧比", "新比"]
+if rounds: head += ["旧ns", "新ns", "新/旧", "旧比", "新比"]
+print("\t".join(head))
 for j in jobs:
-    o, n = ins[("old", j)], ins[("new", j)]
-    row = f"{j}\t{o}\t{n}\t{n / o:.3f}\t{o / ins[('old', '极诣剑影')]:.2f}\t{n / ins[('new', '极诣剑影')]:.2f}"
+    row = [j]
+    if counted:
+        o, n = ins[("old", j)], ins[("new", j)]
+        row += [f"{o}", f"{n}", f"{n / o:.3f}", f"{o / ins[('old', '极诣剑影')]:.2f}",
+                f"{n / ins[('new', '极诣剑影')]:.2f}"]
     if rounds:
         to, tn = med[("old", j)], med[("new", j)]
-        row += f"\t{to:.0f}\t{tn:.0f}\t{tn / to:.3f}\t{to / med[('old', '极诣剑影')]:.2f}\t{tn / med[('new', '极诣剑影')]:.2f}"
-    print(row)
+        row += [f"{to:.0f}", f"{tn:.0f}", f"{tn / to:.3f}", f"{to / med[('old', '极诣剑影')]:.2f}",
+                f"{tn / med[('new', '极诣剑影')]:.2f}"]
+    print("\t".join(row))
 PY
