@@ -292,9 +292,50 @@ class 次数表 {
 // cooldown has a weapon factor (else -1), the fight time and the damage type (which picks a
 // definition's second weapon table). Consecutive outfits of a search mostly leave a skill's
 // cooldown as it was or switch between two values (the mythic slot, the weapon); an equal key
-// gives the same count, so it is taken instead of computed again.
+// gives the same count, so it is taken instead of computed again. Every skill keeps its two per
+// weapon type, since the walks' innermost loop goes through every weapon of the wardrobe, type
+// after type: a weapon-factor cooldown gives each type its own count.
 class 次数备忘 {
  public:
+  // Every skill's two entries for the outfits of one weapon type (or the types sharing it).
+  struct 库 {
+    bool 取(int p, const 技能状态& s, int 武器, double& n) const {
+      for (const 项& e : 项_[static_cast<std::size_t>(p)]) {
+        if (e.有 && 同(e, s, 武器)) {
+          n = e.n;
+          return true;
+        }
+      }
+      return false;
+    }
+    // Replaces the older of the skill's two entries.
+    void 记(int p, const 技能状态& s, int 武器, double n) {
+      const auto i = static_cast<std::size_t>(p);
+      项& e = 项_[i][下一个_[i]];
+      下一个_[i] ^= 1;
+      e.CD = 位(s.CD), e.恢复 = 位(s.恢复), e.演出时间 = 位(s.演出时间);
+      e.次数输入 = s.次数输入, e.基础释放次数 = s.基础释放次数, e.武器 = 武器;
+      e.n = n, e.有 = true;
+    }
+
+   private:
+    friend class 次数备忘;
+    struct 项 {
+      bool 有 = false;
+      std::int16_t 次数输入 = 0, 基础释放次数 = 0;
+      int 武器 = 0;
+      std::uint64_t CD = 0, 恢复 = 0, 演出时间 = 0;
+      double n = 0;
+    };
+    static std::uint64_t 位(double x) { return std::bit_cast<std::uint64_t>(x); }
+    static bool 同(const 项& e, const 技能状态& s, int 武器) {
+      return ((位(s.CD) ^ e.CD) | (位(s.恢复) ^ e.恢复) | (位(s.演出时间) ^ e.演出时间)) == 0 &&
+             s.次数输入 == e.次数输入 && s.基础释放次数 == e.基础释放次数 && 武器 == e.武器;
+    }
+    std::array<std::array<项, 2>, 最大技能数> 项_{};
+    std::array<std::uint8_t, 最大技能数> 下一个_{};
+  };
+
   // Forgets everything when the job, the fight time or the damage type is another than last
   // time; false: a definition without an identity (not finalised), which the memo does not serve.
   bool 对准(const 职业定义& job, double 时间, DamageType 类型) {
@@ -302,48 +343,22 @@ class 次数备忘 {
     if (id == 0) return false;
     if (id == job_ && std::bit_cast<std::uint64_t>(时间) == 时间_ && 类型 == 类型_) return true;
     job_ = id, 时间_ = std::bit_cast<std::uint64_t>(时间), 类型_ = 类型;
-    for (auto& two : 项_)
-      for (auto& e : two) e.有 = false;
+    for (库& b : 库_)
+      for (auto& two : b.项_)
+        for (auto& e : two) e.有 = false;
     return true;
   }
-  bool 取(int p, const 技能状态& s, int 武器, double& n) const {
-    const auto& two = 项_[static_cast<std::size_t>(p)];
-    for (const 项& e : two) {
-      if (e.有 && 同(e, s, 武器)) {
-        n = e.n;
-        return true;
-      }
-    }
-    return false;
-  }
-  // Replaces the older of the skill's two entries.
-  void 记(int p, const 技能状态& s, int 武器, double n) {
-    const auto i = static_cast<std::size_t>(p);
-    项& e = 项_[i][下一个_[i]];
-    下一个_[i] ^= 1;
-    e.CD = 位(s.CD), e.恢复 = 位(s.恢复), e.演出时间 = 位(s.演出时间);
-    e.次数输入 = s.次数输入, e.基础释放次数 = s.基础释放次数, e.武器 = 武器;
-    e.n = n, e.有 = true;
+  // The bank of the outfits that wear this weapon type (one for no type in range).
+  库& 库之(int 武器类型) {
+    return 库_[static_cast<unsigned>(武器类型) < 武器类型数 ? 武器类型 + 1 : 0];
   }
 
  private:
-  struct 项 {
-    bool 有 = false;
-    std::int16_t 次数输入 = 0, 基础释放次数 = 0;
-    int 武器 = 0;
-    std::uint64_t CD = 0, 恢复 = 0, 演出时间 = 0;
-    double n = 0;
-  };
-  static std::uint64_t 位(double x) { return std::bit_cast<std::uint64_t>(x); }
-  static bool 同(const 项& e, const 技能状态& s, int 武器) {
-    return ((位(s.CD) ^ e.CD) | (位(s.恢复) ^ e.恢复) | (位(s.演出时间) ^ e.演出时间)) == 0 &&
-           s.次数输入 == e.次数输入 && s.基础释放次数 == e.基础释放次数 && 武器 == e.武器;
-  }
+  static constexpr int 库数 = 武器类型数 + 1;
   std::uint64_t job_ = 0;
   std::uint64_t 时间_ = 0;
   DamageType 类型_ = DamageType::物理百分比;
-  std::array<std::array<项, 2>, 最大技能数> 项_{};
-  std::array<std::uint8_t, 最大技能数> 下一个_{};
+  std::array<库, 库数> 库_{};
 };
 
 // The shared damage loop. With 行 (a job adds rows) every damaging skill's row is filled first,
@@ -377,6 +392,10 @@ double 伤害合计(角色属性& r, std::vector<double>* 明细) {
   const std::uint64_t 随武器 = r.job->次数随武器位;
   // The weapon type as the memo's key has it: only a weapon-factor cooldown reads it.
   auto 键武器 = [武器, 随武器](int p) { return (随武器 >> p & 1) != 0 ? 武器 : -1; };
+  // A count that follows the weapon is kept in the worn type's bank, the others in the bank of
+  // no weapon, which every type shares.
+  次数备忘::库& 武器库 = 备忘.库之(武器);
+  次数备忘::库& 无武器库 = 备忘.库之(-1);
   // Skills whose casts the memo gave.
   std::uint64_t 命中 = 0;
   std::array<double, 最大技能数> 记次数;
@@ -384,13 +403,16 @@ double 伤害合计(角色属性& r, std::vector<double>* 明细) {
   // Where the cooldown is known in tenths (u ≥ 0; the cooldown is u / 10) the count comes from
   // the table; -1: the division below.
   std::array<double, 最大技能数> 十分;
-  摘要::逐位(伤害, [&](int p) {
+  auto 查 = [&](const 次数备忘::库& b, int 键, std::uint64_t m) {
+    摘要::逐位(m, [&](int p) {
+      if (b.取(p, r.技能栏[p], 键, 记次数[p])) 命中 |= std::uint64_t{1} << p;
+    });
+  };
+  查(武器库, 武器, 可备忘 & 随武器);
+  查(无武器库, -1, 可备忘 & ~随武器);
+  摘要::逐位(伤害 & ~命中, [&](int p) {
     const 技能状态& s = r.技能栏[p];
     const 技能定义& d = defs[p];
-    if ((可备忘 >> p & 1) != 0 && 备忘.取(p, s, 键武器(p), 记次数[p])) {
-      命中 |= std::uint64_t{1} << p;
-      return;
-    }
     if (s.次数输入 != -1) return;
     十分[p] = -1;
     // The shared form and the registered weapon-factor hooks' own steps, inline; x / 1.0 is x.
@@ -468,7 +490,7 @@ double 伤害合计(角色属性& r, std::vector<double>* 明细) {
       } else if (s.次数输入 > 0) {
         n = s.次数输入;
       }
-      if ((可备忘 >> p & 1) != 0) 备忘.记(p, s, 键武器(p), n);
+      if ((可备忘 >> p & 1) != 0) ((随武器 >> p & 1) != 0 ? 武器库 : 无武器库).记(p, s, 键武器(p), n);
     }
     // Only a skill that is cast has its percentage computed (a job's hook may refuse others).
     const double 百分比 = n == 0         ? 0.0
