@@ -292,12 +292,13 @@ class 次数表 {
 // cooldown has a weapon factor (else -1), the fight time and the damage type (which picks a
 // definition's second weapon table). Consecutive outfits of a search mostly leave a skill's
 // cooldown as it was or switch between two values (the mythic slot, the weapon); an equal key
-// gives the same count, so it is taken instead of computed again. Every skill keeps its two per
-// weapon type, since the walks' innermost loop goes through every weapon of the wardrobe, type
-// after type: a weapon-factor cooldown gives each type its own count.
+// gives the same count, so it is taken instead of computed again. A count that follows the
+// weapon (a weapon-factor cooldown) keeps its two per weapon type, since the walks' innermost
+// loop goes through every weapon of the wardrobe, type after type; the others keep theirs in one
+// bank that every type shares.
 class 次数备忘 {
  public:
-  // Every skill's two entries for the outfits of one weapon type (or the types sharing it).
+  // Every skill's two entries for the outfits of one weapon type, or for no weapon.
   struct 库 {
     bool 取(int p, const 技能状态& s, int 武器, double& n) const {
       for (const 项& e : 项_[static_cast<std::size_t>(p)]) {
@@ -490,7 +491,8 @@ double 伤害合计(角色属性& r, std::vector<double>* 明细) {
       } else if (s.次数输入 > 0) {
         n = s.次数输入;
       }
-      if ((可备忘 >> p & 1) != 0) ((随武器 >> p & 1) != 0 ? 武器库 : 无武器库).记(p, s, 键武器(p), n);
+      if ((可备忘 >> p & 1) != 0)
+        ((随武器 >> p & 1) != 0 ? 武器库 : 无武器库).记(p, s, 键武器(p), n);
     }
     // Only a skill that is cast has its percentage computed (a job's hook may refuse others).
     const double 百分比 = n == 0         ? 0.0

@@ -74,6 +74,11 @@ struct 前缀状态 {
   // independent, so an outfit replays each one's in a register.
   std::array<std::array<double, (末位 + 1) * 2>, 基础和数> 加{};
   std::array<std::uint8_t, 基础和数> 加数{};
+  // On the outfit's own sums, one sum at a time (unrolled: each sum's field is known).
+  template <std::size_t... i>
+  void 重放(角色属性& w, std::index_sequence<i...>) const {
+    (重放(w.*基础和[i], i), ...);
+  }
   void 重放(double& sum, std::size_t i) const {
     const int n = 加数[i];
     if (n == 0) return;
@@ -184,9 +189,7 @@ class 伤害评估 final : public 评估器 {
     for (double 角色属性::*f : 基础和) work.*f = A_.*f;
     共享::部位基础项<前缀状态::末位 + 1, 部位数>(work, k.基础.data());
     共享::基础累加(work, k.基础.data());
-    [&]<std::size_t... i>(std::index_sequence<i...>) {
-      (k.重放(work.*基础和[i], i), ...);
-    }(std::make_index_sequence<基础和数>{});
+    k.重放(work, std::make_index_sequence<基础和数>{});
     共享::部位效果<前缀状态::末位 + 1, 部位数>(work);
     共享::套装效果计算(work);
     if (const auto after = A_.job->操作.装备属性后续) after(work);

@@ -729,7 +729,8 @@ TEST(黑暗武士, TheComboStepMarksExactlyTheSkillsThatHoldACooldown) {
     std::uint64_t held = 0;
     for (int p = 0; p < r.技能数; ++p) {
       const int k = r.定义(p).冷却覆盖槽;
-      if (k >= 0 && r.技能栏[p].附加[static_cast<std::size_t>(k)] != 0) held |= std::uint64_t{1} << p;
+      if (k >= 0 && r.技能栏[p].附加[static_cast<std::size_t>(k)] != 0)
+        held |= std::uint64_t{1} << p;
     }
     EXPECT_TRUE(r.冷却覆盖确知);
     EXPECT_EQ(r.冷却覆盖可能位, held);
