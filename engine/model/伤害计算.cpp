@@ -300,9 +300,11 @@ class 次数备忘 {
  public:
   // Every skill's two entries for the outfits of one weapon type, or for no weapon.
   struct 库 {
+    // 比武器 false: every entry of the skill in this bank was made with this key weapon.
+    template <bool 比武器>
     bool 取(int p, const 技能状态& s, int 武器, double& n) const {
       for (const 项& e : 项_[static_cast<std::size_t>(p)]) {
-        if (e.有 && 同(e, s, 武器)) {
+        if (e.有 && 同(e, s) && (!比武器 || e.武器 == 武器)) {
           n = e.n;
           return true;
         }
@@ -329,9 +331,9 @@ class 次数备忘 {
       double n = 0;
     };
     static std::uint64_t 位(double x) { return std::bit_cast<std::uint64_t>(x); }
-    static bool 同(const 项& e, const 技能状态& s, int 武器) {
+    static bool 同(const 项& e, const 技能状态& s) {
       return ((位(s.CD) ^ e.CD) | (位(s.恢复) ^ e.恢复) | (位(s.演出时间) ^ e.演出时间)) == 0 &&
-             s.次数输入 == e.次数输入 && s.基础释放次数 == e.基础释放次数 && 武器 == e.武器;
+             s.次数输入 == e.次数输入 && s.基础释放次数 == e.基础释放次数;
     }
     std::array<std::array<项, 2>, 最大技能数> 项_{};
     std::array<std::uint8_t, 最大技能数> 下一个_{};
@@ -361,6 +363,19 @@ class 次数备忘 {
   DamageType 类型_ = DamageType::物理百分比;
   std::array<库, 库数> 库_{};
 };
+
+// The skills of m whose count the bank gives (into 记次数).
+template <bool 比武器>
+[[gnu::always_inline]] inline std::uint64_t 查备忘(const 次数备忘::库& b, const 角色属性& r, int 键,
+                                                   std::uint64_t m,
+                                                   std::array<double, 最大技能数>& 记次数) {
+  std::uint64_t 命中 = 0;
+  摘要::逐位(m, [&](int p) {
+    if (b.取<比武器>(p, r.技能栏[p], 键, 记次数[static_cast<std::size_t>(p)]))
+      命中 |= std::uint64_t{1} << p;
+  });
+  return 命中;
+}
 
 // The shared damage loop. With 行 (a job adds rows) every damaging skill's row is filled first,
 // the job's additions run, and the rows are totalled; without, each skill is totalled as it
@@ -404,13 +419,12 @@ double 伤害合计(角色属性& r, std::vector<double>* 明细) {
   // Where the cooldown is known in tenths (u ≥ 0; the cooldown is u / 10) the count comes from
   // the table; -1: the division below.
   std::array<double, 最大技能数> 十分;
-  auto 查 = [&](const 次数备忘::库& b, int 键, std::uint64_t m) {
-    摘要::逐位(m, [&](int p) {
-      if (b.取(p, r.技能栏[p], 键, 记次数[p])) 命中 |= std::uint64_t{1} << p;
-    });
-  };
-  查(武器库, 武器, 可备忘 & 随武器);
-  查(无武器库, -1, 可备忘 & ~随武器);
+  // A type in range has a bank of its own; one out of range shares the bank of no weapon, where
+  // the counts that do not follow the weapon all have the key -1.
+  命中 = static_cast<unsigned>(武器) < 武器类型数
+             ? 查备忘<false>(武器库, r, 武器, 可备忘 & 随武器, 记次数)
+             : 查备忘<true>(武器库, r, 武器, 可备忘 & 随武器, 记次数);
+  命中 |= 查备忘<false>(无武器库, r, -1, 可备忘 & ~随武器, 记次数);
   摘要::逐位(伤害 & ~命中, [&](int p) {
     const 技能状态& s = r.技能栏[p];
     const 技能定义& d = defs[p];
