@@ -551,7 +551,9 @@ double 伤害合计(角色属性& r, std::vector<double>* 明细) {
         合计 = 行.单次[p] * n * 系数 + 行.追加[p];
       } else {
         合计 = 0.0 + 行.追加[p];
-        if (合计 == 0 && n == 0) continue;
+        // A row of +0 adds nothing to a total that starts at +0; the detail leaves out only the
+        // rows of no casts.
+        if (合计 == 0 && (!明细模式 || n == 0)) continue;
       }
       总 += 合计;
       if constexpr (明细模式) {
