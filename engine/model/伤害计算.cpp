@@ -321,8 +321,12 @@ class 次数备忘 {
       e.n = n, e.有 = true;
     }
 
+    void 清空() {
+      for (auto& two : 项_)
+        for (auto& e : two) e.有 = false;
+    }
+
    private:
-    friend class 次数备忘;
     struct 项 {
       bool 有 = false;
       std::int16_t 次数输入 = 0, 基础释放次数 = 0;
@@ -346,9 +350,7 @@ class 次数备忘 {
     if (id == 0) return false;
     if (id == job_ && std::bit_cast<std::uint64_t>(时间) == 时间_ && 类型 == 类型_) return true;
     job_ = id, 时间_ = std::bit_cast<std::uint64_t>(时间), 类型_ = 类型;
-    for (库& b : 库_)
-      for (auto& two : b.项_)
-        for (auto& e : two) e.有 = false;
+    for (库& b : 库_) b.清空();
     return true;
   }
   // The bank of the outfits that wear this weapon type (one for no type in range).

@@ -657,11 +657,14 @@ void 黑暗武士CD倍率计算(角色属性& r) {
     }
     if (n == 0) continue;
     const double cd = sum / n * 1.2;
-    const std::uint64_t 位 = cd != 0 ? ~std::uint64_t{0} : 0;
     for (const int p : cells)
       if (p >= 0) {
         r.技能栏[p].附加[槽_计算CD] = cd;
-        已填 = (已填 & ~(std::uint64_t{1} << p)) | (位 & std::uint64_t{1} << p);
+        // The last column a skill sits in decides: a cooldown of 0 holds none.
+        if (cd != 0)
+          已填 |= std::uint64_t{1} << p;
+        else
+          已填 &= ~(std::uint64_t{1} << p);
       }
   }
   r.冷却覆盖可能位 = 已填;
