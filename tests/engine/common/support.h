@@ -2,6 +2,7 @@
 // Helpers shared by the foundation tests: capture the program's log records, run a program.
 #include <spdlog/sinks/ostream_sink.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -59,11 +60,42 @@ inline RunResult run_in(const std::filesystem::path& dir, const std::string& com
   return r;
 }
 
+// The folders fresh_dir made, removed when the test program ends so that runs leave nothing in
+// the temporary folder. Only by the process that made them: a child that exits through the
+// program's normal exit must not take its parent's folders.
+class scratch_dirs {
+ public:
+  static scratch_dirs& all() {
+    static scratch_dirs s;
+    return s;
+  }
+  void add(const std::filesystem::path& d) { dirs_.push_back(d); }
+  scratch_dirs(const scratch_dirs&) = delete;
+  scratch_dirs& operator=(const scratch_dirs&) = delete;
+  ~scratch_dirs() {
+    if (::getpid() != owner_) return;
+    for (const auto& d : dirs_) {
+      std::error_code ec;
+      // Some tests take the write permission away to see a refusal.
+      std::filesystem::permissions(d, std::filesystem::perms::owner_all,
+                                   std::filesystem::perm_options::add, ec);
+      std::filesystem::remove_all(d, ec);
+    }
+  }
+
+ private:
+  scratch_dirs() = default;
+  pid_t owner_ = ::getpid();
+  std::vector<std::filesystem::path> dirs_;
+};
+
+// An empty folder of this process's own under the temporary folder (removed at exit).
 inline std::filesystem::path fresh_dir(const std::string& name) {
   const auto d = std::filesystem::temp_directory_path() /
                  ("ostwyn_" + name + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(d);
   std::filesystem::create_directories(d);
+  scratch_dirs::all().add(d);
   return d;
 }
 
