@@ -877,8 +877,10 @@ struct 相关装备 {
         永恒二(c.套装位("永恒不息之路[2]")) {}
 };
 相关装备 相关(const 角色属性& r) {
-  static const 相关装备 shipped(目录());
-  return r.装备库 == &目录() ? shipped : 相关装备(*r.装备库);
+  // Its address taken once: 目录() checks on every call that the catalogue is built.
+  static const 装备目录* const 内置 = &目录();
+  static const 相关装备 shipped(*内置);
+  return r.装备库 == 内置 ? shipped : 相关装备(*r.装备库);
 }
 bool 穿戴(const 角色属性& r, int p) { return p >= 0 && r.装备检查(p); }
 bool 套装生效(const 角色属性& r, int p) { return p >= 0 && r.套装检查(p); }
