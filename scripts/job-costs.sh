@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Per job module, the cost of one evaluation in two builds: instructions (exact, under callgrind)
-# and nanoseconds (BM_job, the two builds' whole runs taken in turn, median of the rounds), each
-# with its ratio to 极诣剑影 of the same build. Sorted by the new build's instruction ratio.
+# and nanoseconds (BM_job; each round runs every job in the old build and at once in the new one,
+# so the two times of a pair are seconds apart; medians of the rounds, and the median of the
+# pairs' ratios, which holds when the machine's speed drifts between pairs), each with its ratio
+# to 极诣剑影 of the same build. Sorted by the new build's instruction ratio.
 #   scripts/job-costs.sh OLD_BENCH NEW_BENCH [ROUNDS] [CPU] [JOB_REGEX]
 # OLD_BENCH / NEW_BENCH: the bench_evaluation binaries (build/runtime/bench_evaluation).
 # ROUNDS (default 3) timed runs of each build, pinned to processor CPU (default 1); 0 skips the
@@ -34,18 +36,19 @@ else
 fi
 
 if [ "$rounds" -gt 0 ]; then
-  filter="^BM_job/($(echo $jobs | tr ' ' '|'))\$"
   for i in $(seq 1 "$rounds"); do
-    for side in old new; do
-      bin=$([ $side = old ] && echo "$old" || echo "$new")
-      taskset -c "$cpu" "$bin" --benchmark_filter="$filter" --benchmark_min_time=0.3 \
-        --benchmark_format=json >"$work/$side.$i.json" 2>/dev/null
+    for job in $jobs; do
+      for side in old new; do
+        bin=$([ $side = old ] && echo "$old" || echo "$new")
+        taskset -c "$cpu" "$bin" --benchmark_filter="^BM_job/$job\$" --benchmark_min_time=0.2 \
+          --benchmark_format=json >"$work/$side.$i.$job.json" 2>/dev/null
+      done
     done
   done
 fi
 
 python3 - "$work" "$rounds" <<'PY'
-import json, statistics, sys
+import glob, json, statistics, sys
 work, rounds = sys.argv[1], int(sys.argv[2])
 ins = {}
 for line in open(f"{work}/instr"):
@@ -54,10 +57,14 @@ for line in open(f"{work}/instr"):
 ns = {}
 for side in ("old", "new"):
     for i in range(1, rounds + 1):
-        for b in json.load(open(f"{work}/{side}.{i}.json"))["benchmarks"]:
-            scale = {"ns": 1, "us": 1e3, "ms": 1e6}[b["time_unit"]]
-            ns.setdefault((side, b["name"].split("/", 1)[1]), []).append(b["real_time"] * scale)
+        for f in sorted(glob.glob(f"{work}/{side}.{i}.*.json")):
+            for b in json.load(open(f))["benchmarks"]:
+                scale = {"ns": 1, "us": 1e3, "ms": 1e6}[b["time_unit"]]
+                ns.setdefault((side, b["name"].split("/", 1)[1]), []).append(b["real_time"] * scale)
 med = {k: statistics.median(v) for k, v in ns.items()}
+# Rounds are run in the same order in both builds, so the i-th times of a job make a pair.
+pair = {j: statistics.median(n / o for o, n in zip(ns[("old", j)], ns[("new", j)]))
+        for (side, j) in ns if side == "new" and ("old", j) in ns}
 counted = bool(ins)
 if counted:
     jobs = sorted({j for _, j in ins}, key=lambda j: -ins[("new", j)] / ins[("new", "极诣剑影")])
@@ -66,7 +73,7 @@ else:
                   key=lambda j: -med[("new", j)] / med[("new", "极诣剑影")])
 head = ["职业"]
 if counted: head += ["旧指令", "新指令", "新/旧", "旧比", "新比"]
-if rounds: head += ["旧ns", "新ns", "新/旧", "旧比", "新比"]
+if rounds: head += ["旧ns", "新ns", "新/旧", "成对新/旧", "旧比", "新比"]
 print("\t".join(head))
 for j in jobs:
     row = [j]
@@ -76,7 +83,7 @@ for j in jobs:
                 f"{n / ins[('new', '极诣剑影')]:.2f}"]
     if rounds:
         to, tn = med[("old", j)], med[("new", j)]
-        row += [f"{to:.0f}", f"{tn:.0f}", f"{tn / to:.3f}", f"{to / med[('old', '极诣剑影')]:.2f}",
-                f"{tn / med[('new', '极诣剑影')]:.2f}"]
+        row += [f"{to:.0f}", f"{tn:.0f}", f"{tn / to:.3f}", f"{pair[j]:.3f}",
+                f"{to / med[('old', '极诣剑影')]:.2f}", f"{tn / med[('new', '极诣剑影')]:.2f}"]
     print("\t".join(row))
 PY
