@@ -130,8 +130,7 @@ void 角色属性::加算冷却计算() {
 
 double 角色属性::等效百分比(int p) const {
   const 技能定义& d = 定义(p);
-  return d.等效百分比 ? d.等效百分比(*this, d, 技能栏[p], 武器类型)
-                     : 摘要::等效百分比值(d, 技能栏[p]);
+  return d.等效百分比 ? d.等效百分比(*this, d, 技能栏[p], 武器类型) : 共享等效百分比(d, 技能栏[p]);
 }
 
 double 角色属性::等效CD(int p) const {
