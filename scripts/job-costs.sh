@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Per job module, the cost of one evaluation in two builds: instructions (exact, under callgrind)
-# and nanoseconds (BM_job; each round runs every job in the old build and at once in the new one,
-# so the two times of a pair are seconds apart; medians of the rounds, and the median of the
-# pairs' ratios, which holds when the machine's speed drifts between pairs), each with its ratio
-# to 极诣剑影 of the same build. Sorted by the new build's instruction ratio.
+# and nanoseconds (BM_job), each with its ratio to 极诣剑影 of the same build. Sorted by the new
+# build's instruction ratio.
+# The machines' speed drifts by up to 2x within seconds, so no two times taken apart are
+# compared. Each timed run holds one job and 极诣剑影, their repetitions interleaved at random
+# (the ratio to 极诣剑影 is taken inside the run); the old build's run of a job is followed at
+# once by the new one's (the new/old ratio is taken of that pair). A run's time of a benchmark is
+# its fastest repetition; each figure is the median over the rounds.
 #   scripts/job-costs.sh OLD_BENCH NEW_BENCH [ROUNDS] [CPU] [JOB_REGEX]
 # OLD_BENCH / NEW_BENCH: the bench_evaluation binaries (build/runtime/bench_evaluation).
-# ROUNDS (default 3) timed runs of each build, pinned to processor CPU (default 1); 0 skips the
-# timing. JOB_REGEX (default every job) narrows the jobs, 极诣剑影 always included.
+# ROUNDS (default 3) timed runs of each build and job, pinned to processor CPU (default 1); 0
+# skips the timing. REPS (environment, default 6): repetitions of each benchmark in a run.
+# JOB_REGEX (default every job) narrows the jobs, 极诣剑影 always included.
 # INSTR=0 skips the instruction counts (for a build older than OSTWYN_BENCH_ITERATIONS, whose
 # counts would take in the harness's trials); the table is then sorted by the new time ratio.
 set -euo pipefail
@@ -40,7 +44,9 @@ if [ "$rounds" -gt 0 ]; then
     for job in $jobs; do
       for side in old new; do
         bin=$([ $side = old ] && echo "$old" || echo "$new")
-        taskset -c "$cpu" "$bin" --benchmark_filter="^BM_job/$job\$" --benchmark_min_time=0.2 \
+        taskset -c "$cpu" "$bin" --benchmark_filter="^BM_job/(极诣剑影|$job)\$" \
+          --benchmark_min_time=0.1 --benchmark_repetitions="${REPS:-6}" \
+          --benchmark_enable_random_interleaving=true \
           --benchmark_format=json >"$work/$side.$i.$job.json" 2>/dev/null
       done
     done
@@ -54,26 +60,32 @@ ins = {}
 for line in open(f"{work}/instr"):
     side, job, n = line.split()
     ins[(side, job)] = int(n)
-ns = {}
-for side in ("old", "new"):
-    for i in range(1, rounds + 1):
-        for f in sorted(glob.glob(f"{work}/{side}.{i}.*.json")):
-            for b in json.load(open(f))["benchmarks"]:
-                scale = {"ns": 1, "us": 1e3, "ms": 1e6}[b["time_unit"]]
-                ns.setdefault((side, b["name"].split("/", 1)[1]), []).append(b["real_time"] * scale)
-med = {k: statistics.median(v) for k, v in ns.items()}
-# Rounds are run in the same order in both builds, so the i-th times of a job make a pair.
-pair = {j: statistics.median(n / o for o, n in zip(ns[("old", j)], ns[("new", j)]))
+# Per (side, job): each round's time of the job and its ratio to 极诣剑影 in that run.
+ns, rel = {}, {}
+for f in sorted(glob.glob(f"{work}/*.json")):
+    side, i, job = f.split("/")[-1][:-len(".json")].split(".", 2)
+    t = {}
+    for b in json.load(open(f))["benchmarks"]:
+        if b.get("run_type", "iteration") != "iteration":
+            continue
+        scale = {"ns": 1, "us": 1e3, "ms": 1e6}[b["time_unit"]]
+        t.setdefault(b["name"].split("/", 1)[1], []).append(b["real_time"] * scale)
+    # Interference only ever slows a repetition down: a run's fastest is its least disturbed.
+    mj, mr = min(t[job]), min(t["极诣剑影"])
+    ns.setdefault((side, job), {})[i] = mj
+    rel.setdefault((side, job), []).append(mj / mr)
+med = {k: statistics.median(v.values()) for k, v in ns.items()}
+ratio = {k: statistics.median(v) for k, v in rel.items()}
+pair = {j: statistics.median(ns[("new", j)][i] / ns[("old", j)][i] for i in ns[("new", j)])
         for (side, j) in ns if side == "new" and ("old", j) in ns}
 counted = bool(ins)
 if counted:
     jobs = sorted({j for _, j in ins}, key=lambda j: -ins[("new", j)] / ins[("new", "极诣剑影")])
 else:
-    jobs = sorted({j for _, j in med if (("old", j) in med and ("new", j) in med)},
-                  key=lambda j: -med[("new", j)] / med[("new", "极诣剑影")])
+    jobs = sorted(pair, key=lambda j: -ratio[("new", j)])
 head = ["职业"]
 if counted: head += ["旧指令", "新指令", "新/旧", "旧比", "新比"]
-if rounds: head += ["旧ns", "新ns", "新/旧", "成对新/旧", "旧比", "新比"]
+if rounds: head += ["旧ns", "新ns", "新/旧", "旧比", "新比"]
 print("\t".join(head))
 for j in jobs:
     row = [j]
@@ -82,8 +94,7 @@ for j in jobs:
         row += [f"{o}", f"{n}", f"{n / o:.3f}", f"{o / ins[('old', '极诣剑影')]:.2f}",
                 f"{n / ins[('new', '极诣剑影')]:.2f}"]
     if rounds:
-        to, tn = med[("old", j)], med[("new", j)]
-        row += [f"{to:.0f}", f"{tn:.0f}", f"{tn / to:.3f}", f"{pair[j]:.3f}",
-                f"{to / med[('old', '极诣剑影')]:.2f}", f"{tn / med[('new', '极诣剑影')]:.2f}"]
+        row += [f"{med[('old', j)]:.0f}", f"{med[('new', j)]:.0f}", f"{pair[j]:.3f}",
+                f"{ratio[('old', j)]:.2f}", f"{ratio[('new', j)]:.2f}"]
     print("\t".join(row))
 PY
