@@ -99,6 +99,12 @@ void 职业定义::完成(const 完成选项& opt) {
     if (static_cast<int>(d.附加初值.size()) > 每技能附加数)
       失败(d.名称, "的附加初值多于职业的每技能附加数");
   }
+  数值随装备位 = 0;
+  for (const std::string& name : 数值随装备技能) {
+    const auto it = 技能序号.find(name);
+    if (it == 技能序号.end()) 失败("", "的数值随装备技能含未知技能「" + name + "」");
+    数值随装备位 |= std::uint64_t{1} << it->second;
+  }
   if (每技能附加数 < 0 || 每技能附加数 > 每技能附加上限)
     失败("", "的每技能附加数 " + std::to_string(每技能附加数) + " 超出 0-" +
                  std::to_string(每技能附加上限));

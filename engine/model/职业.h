@@ -242,6 +242,12 @@ struct 职业定义 {
 
   // The level-100 skill deals damage: the awakening link is neutral (factor 1.0) for this job.
   bool 三觉有伤害 = false;
+  // The skills whose 基础, 成长 or 攻击次数 (1–3) a step of the job changes while an outfit is
+  // evaluated (an index, passive, cooldown or damage step; a form a job field picks). Every other
+  // skill keeps those nine numbers of the prepared record throughout an evaluation (no effect of
+  // the catalogue changes them), so the search tabulates per level the sum they give
+  // (角色属性::等级和表). A test holds every job to its list.
+  std::vector<std::string> 数值随装备技能;
   bool 是否辅助 = false;  // support job (buff model); room for the buff side
 
   职业操作 操作;
@@ -298,6 +304,8 @@ struct 职业定义 {
   // (技能定义::次数可备忘), and those of them whose count depends on the weapon type (bit p for
   // skill p). Written by 完成.
   std::uint64_t 次数可备忘位 = 0, 次数随武器位 = 0;
+  // 数值随装备技能 as positions (bit p for skill p). Written by 完成.
+  std::uint64_t 数值随装备位 = 0;
 };
 
 }  // namespace ostwyn

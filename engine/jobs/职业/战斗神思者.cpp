@@ -36,6 +36,7 @@ void 战斗神思者被动倍率计算(角色属性& r) {
                    {"十字审判", "CD-4%"},         {"十字审判", "CD-4%"}};
   职业定义::完成选项 选项;
   选项.符文最高 = 75;  // its runes go on skills learned at levels 20 to 75
+  job.数值随装备技能 = {"空斩打", "落凤锤"};
   job.完成(选项);
   return job;
 }

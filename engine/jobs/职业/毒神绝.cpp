@@ -28,6 +28,7 @@
   // Its bursts and den are learned at 85 too and come after it.
   ostwyn::职业定义::完成选项 o;
   o.二觉 = 22;
+  job.数值随装备技能 = {"抛沙", "街头风暴"};
   job.完成(o);
   return job;
 }

@@ -430,9 +430,12 @@ TEST(黄金评估, KeptSlotsGiveTheWholeEvaluationsBits) {
       };
       auto outfit = c.outfit;
       for (int s = 0; s < 4; ++s) {
-        if (s > 0) outfit[10] = stones[static_cast<std::size_t>(g.in(0, static_cast<int>(stones.size()) - 1))];
+        if (s > 0)
+          outfit[10] =
+              stones[static_cast<std::size_t>(g.in(0, static_cast<int>(stones.size()) - 1))];
         for (int w = 0; w < 4 && !weapons.empty(); ++w) {
-          outfit[11] = weapons[static_cast<std::size_t>(g.in(0, static_cast<int>(weapons.size()) - 1))];
+          outfit[11] =
+              weapons[static_cast<std::size_t>(g.in(0, static_cast<int>(weapons.size()) - 1))];
           add(outfit);
         }
       }
@@ -473,8 +476,8 @@ TEST(黄金评估, KeptSlotsGiveTheWholeEvaluationsBits) {
 // damage it gives) must not depend on them.
 TEST(黄金评估, ItemEffectsAddToTheBaseSumsOnceWithoutReadingThem) {
   const 装备目录& cat = 目录();
-  constexpr double 角色属性::* 和[] = {&角色属性::力量, &角色属性::智力, &角色属性::物理攻击力,
-                                       &角色属性::魔法攻击力, &角色属性::独立攻击力};
+  constexpr double 角色属性::*和[] = {&角色属性::力量, &角色属性::智力, &角色属性::物理攻击力,
+                                      &角色属性::魔法攻击力, &角色属性::独立攻击力};
   // Fractions and magnitudes at which a second addition or a read would round differently.
   const double starts[] = {0.0, 1.0 / 3, 4095.7, 8191.95, 123456.789, 3.3e7 + 0.25};
   int checked = 0;
@@ -526,7 +529,61 @@ TEST(黄金评估, ItemEffectsAddToTheBaseSumsOnceWithoutReadingThem) {
     }
   }
   EXPECT_GT(checked, 500) << checked;
+}
 
+// The search tabulates per level what a skill's 基础, 成长 and 攻击次数 (1–3) give, from the
+// prepared record: a job whose evaluation changes them for some skill must name it
+// (数值随装备技能). Random cases of every damage job with random
+// choices of its window, the total and the detail, with the catalogue's item, set and jade
+// effects among what runs.
+TEST(黄金评估, OnlyTheDeclaredSkillsChangeTheirNumbersWhileEvaluating) {
+  const double 技能状态::*const 数值[] = {&技能状态::基础,  &技能状态::成长,  &技能状态::攻击次数,
+                                          &技能状态::基础2, &技能状态::成长2, &技能状态::攻击次数2,
+                                          &技能状态::基础3, &技能状态::成长3, &技能状态::攻击次数3};
+  int checked = 0;
+  std::string undeclared;  // per job, the skills that change them without being declared
+  for (const 职业定义* job : 输出职业()) {
+    随机 g{20261228};
+    for (unsigned char ch : job->职业名称) g.s = (g.s ^ ch) * 0x100000001b3ull;
+    std::uint64_t found = 0;
+    for (int i = 0; i < 60; ++i) {
+      案例 c = 生成(*job, g);
+      // The job's own choices too (forms, stacks, switches), as its window sets them.
+      for (const 窗口输入& in : job->窗口输入列表) {
+        const auto f = std::find(job->职业字段名.begin(), job->职业字段名.end(), in.字段);
+        if (f == job->职业字段名.end() || in.kind == 窗口输入::种类::行编辑) continue;
+        const int top = in.kind == 窗口输入::种类::列表 ? static_cast<int>(in.选项.size()) - 1 : 1;
+        const double v = g.in(0, std::max(top, 0));
+        c.record.职业字段[static_cast<std::size_t>(f - job->职业字段名.begin())] = v;
+        if (in.应用) in.应用(c.record, v);
+      }
+      for (int x : {0, 1}) {
+        角色属性 w = c.record;
+        std::vector<double> 明细;
+        try {
+          w.穿戴装备(c.outfit, c.sets.data(), static_cast<int>(c.sets.size()));
+          w.装备属性计算();
+          应用辟邪玉(w, c.jades);
+          w.伤害计算(x, &明细);
+        } catch (const std::exception&) {
+          continue;  // a failing case leaves the record half done
+        }
+        ++checked;
+        for (int p = 0; p < w.技能数; ++p)
+          for (auto f : 数值)
+            if (std::bit_cast<std::uint64_t>(c.record.技能栏[p].*f) !=
+                std::bit_cast<std::uint64_t>(w.技能栏[p].*f))
+              found |= std::uint64_t{1} << p;
+      }
+    }
+    found &= ~job->数值随装备位;
+    if (found == 0) continue;
+    undeclared += " " + job->职业名称 + ":";
+    for (int p = 0; p < static_cast<int>(job->技能列表.size()); ++p)
+      if (found >> p & 1) undeclared += " \"" + job->技能列表[p].名称 + "\"";
+  }
+  EXPECT_EQ(undeclared, "") << "skills whose numbers change, missing from 数值随装备技能";
+  EXPECT_GT(checked, 1000);
 }
 
 }  // namespace
