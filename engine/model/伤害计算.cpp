@@ -392,6 +392,9 @@ double 伤害合计(角色属性& r, std::vector<double>* 明细) {
   const 技能定义* const defs = r.job->技能列表.data();
   const int 武器 = r.武器类型;
   const double 时间 = r.时间输入, 指数 = r.伤害指数;
+  // The skills whose level sums the search tabulated: their nine numbers are the prepared ones.
+  const double* const 等级和表 = r.等级和表;
+  const std::uint64_t 表位 = 等级和表 != nullptr ? ~r.job->数值随装备位 : 0;
   [[maybe_unused]] const std::uint64_t 第二位 = r.第二指数位;
   [[maybe_unused]] const double 指数2 = r.第二指数;
   thread_local 次数备忘 备忘;
@@ -513,7 +516,8 @@ double 伤害合计(角色属性& r, std::vector<double>* 明细) {
     // Only a skill that is cast has its percentage computed (a job's hook may refuse others).
     const double 百分比 = n == 0         ? 0.0
                           : d.等效百分比 ? d.等效百分比(r, d, s, 武器)
-                                         : 摘要::等效百分比值(d, s);
+                          : (表位 >> p & 1) != 0 ? 摘要::表百分比值(d, s, 等级和表 + p * 等级和跨度)
+                                                 : 摘要::等效百分比值(d, s);
     double 指 = 指数;
     if constexpr (双指数) 指 = (第二位 >> p & 1) != 0 ? 指数2 : 指数;
     if constexpr (有追加) {

@@ -23,6 +23,8 @@ inline constexpr int 目标列表数 = 5;
 inline constexpr int 最大技能数 = 44;
 // Weapon types of 武器类型列表 (装备函数.h): the size of a per-weapon factor table.
 inline constexpr int 武器类型数 = 37;
+// Levels a search tabulates each skill's level sum for (角色属性::等级和表); above, computed.
+inline constexpr int 等级和跨度 = 128;
 
 // Hooks returning a factor (加成倍率 1-3, CD缩减倍率 1-3, the attack-display multipliers). They see
 // the whole record (some jobs read job fields), the definition and the skill's own state, and the

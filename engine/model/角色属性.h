@@ -41,6 +41,10 @@ struct 角色属性 {
   const 装备目录* 装备库 = nullptr;
   // 装备基础值表 of this record's inputs, by catalogue position; nullptr: computed in place.
   const std::vector<装备基础值>* 基础值 = nullptr;
+  // A search's level sums of the prepared skills (摘要::等级和 at levels 0 … 等级和跨度 − 1, skill
+  // after skill), read by the damage loop for the skills outside 职业定义::数值随装备位; nullptr:
+  // computed in place.
+  const double* 等级和表 = nullptr;
 
   // Job constants (copied from the job; input collection may replace some).
   DamageType 伤害类型 = DamageType::物理百分比;

@@ -13,6 +13,7 @@
 
 #include "catalogue/装备.h"
 #include "common/logging.h"
+#include "model/技能摘要.h"
 #include "search/minheap.h"
 #include "search/producer_consumer.h"
 
@@ -120,6 +121,15 @@ class 伤害评估 final : public 评估器 {
     if (A_.装备库 == nullptr) A_.装备库 = &目录();
     基础值_ = 装备基础值表(A_);
     A_.基础值 = &基础值_;
+    // A finalised job's skills outside 数值随装备位 keep their nine numbers from the prepared
+    // record to the damage loop: what they give per level is taken once.
+    if (A_.job->标识.值() != 0) {
+      等级和_.assign(static_cast<std::size_t>(A_.技能数) * 等级和跨度, 0.0);
+      for (int p = 0; p < A_.技能数; ++p)
+        for (int L = 0; L < 等级和跨度; ++L)
+          等级和_[static_cast<std::size_t>(p * 等级和跨度 + L)] = 摘要::等级和(A_.技能栏[p], L);
+      A_.等级和表 = 等级和_.data();
+    }
     // The kept state is the shared equipment step's first part; a job with a step of its own
     // evaluates every outfit whole (a job step after it, 装备属性后续, runs on each outfit).
     const 职业操作& op = A_.job->操作;
@@ -262,6 +272,7 @@ class 伤害评估 final : public 评估器 {
   }
 
   std::vector<装备基础值> 基础值_;
+  std::vector<double> 等级和_;  // skill p's level sums at 0 … 等级和跨度 − 1, skill after skill
   角色属性 A_;
   应用的辟邪玉 jades_;
   bool 保留前缀_ = false;
