@@ -9,7 +9,9 @@ state() {
   if [[ -d "$set_dir" ]]; then (cd "$set_dir" && find . -type f -print0 | sort -z | xargs -0 sha1sum); else echo absent; fi
 }
 before="$(state)"
-out="$(mktemp -d)/shot.png"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+out="$scratch/shot.png"
 for view in --running --detail; do
   BUILD_DIR="$build" "$root/scripts/screenshot.sh" "$out" --job "$job" "$view" >/dev/null
   [[ -s "$out" ]] || { echo "no screenshot for $view" >&2; exit 1; }
