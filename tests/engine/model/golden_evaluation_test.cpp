@@ -533,9 +533,8 @@ TEST(黄金评估, ItemEffectsAddToTheBaseSumsOnceWithoutReadingThem) {
 
 // The search tabulates per level what a skill's 基础, 成长 and 攻击次数 (1–3) give, from the
 // prepared record: a job whose evaluation changes them for some skill must name it
-// (数值随装备技能). Random cases of every damage job with random
-// choices of its window, the total and the detail, with the catalogue's item, set and jade
-// effects among what runs.
+// (数值随装备技能). Random cases of every damage job with random choices of its window, the
+// total and the detail, with the catalogue's item, set and jade effects among what runs.
 TEST(黄金评估, OnlyTheDeclaredSkillsChangeTheirNumbersWhileEvaluating) {
   const double 技能状态::*const 数值[] = {&技能状态::基础,  &技能状态::成长,  &技能状态::攻击次数,
                                           &技能状态::基础2, &技能状态::成长2, &技能状态::攻击次数2,
