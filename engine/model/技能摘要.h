@@ -37,24 +37,24 @@ inline double 等级和(const 技能状态& s, double lv) {
   return s.攻击次数 * (s.基础 + s.成长 * lv) + s.攻击次数2 * (s.基础2 + s.成长2 * lv) +
          s.攻击次数3 * (s.基础3 + s.成长3 * lv);
 }
+// The percentage per cast of level sum S: times the TP and damage factors, truncated.
+inline double 和的百分比(const 技能定义& d, const 技能状态& s, double S) {
+  return trunc0(S * (1 + d.TP成长 * s.TP等级) * s.倍率);
+}
 // The shared per-cast percentage and effective cooldown (共享等效百分比 / 共享等效CD call these),
 // inline for the damage loop.
 inline double 等效百分比值(const 技能定义& d, const 技能状态& s) {
   if (s.等级 == 0) return 0.0;
-  const double lv = s.等级;
-  const double S = 等级和(s, lv);
-  const double P = S * (1 + d.TP成长 * s.TP等级) * s.倍率;
-  return trunc0(P);
+  return 和的百分比(d, s, 等级和(s, s.等级));
 }
 // 等效百分比值 with the level sum from the skill's row of 角色属性::等级和表 (its own numbers
 // being the ones the row was made from).
 inline double 表百分比值(const 技能定义& d, const 技能状态& s, const double* 行) {
   if (s.等级 == 0) return 0.0;
-  const double S = static_cast<unsigned>(s.等级) < static_cast<unsigned>(等级和跨度)
-                       ? 行[s.等级]
-                       : 等级和(s, s.等级);
-  const double P = S * (1 + d.TP成长 * s.TP等级) * s.倍率;
-  return trunc0(P);
+  return 和的百分比(d, s,
+                    static_cast<unsigned>(s.等级) < static_cast<unsigned>(等级和跨度)
+                        ? 行[s.等级]
+                        : 等级和(s, s.等级));
 }
 inline double 等效CD值(const 技能状态& s) { return round_decimals(s.CD / s.恢复, 1); }
 
