@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "model/技能摘要.h"
 #include "model/角色属性.h"
 
 namespace ostwyn::jobs {
@@ -95,10 +96,7 @@ double 折线倍率(const 角色属性&, const 技能定义& d, const 技能状�
 
 double 两位小数百分比(const 角色属性&, const 技能定义& d, const 技能状态& s, int) {
   if (s.等级 == 0) return 0;
-  const double S = s.攻击次数 * (s.基础 + s.成长 * s.等级) +
-                   s.攻击次数2 * (s.基础2 + s.成长2 * s.等级) +
-                   s.攻击次数3 * (s.基础3 + s.成长3 * s.等级);
-  return round_decimals(S * (1 + d.TP成长 * s.TP等级) * s.倍率, 2);
+  return 两位小数和的百分比(d, s, 摘要::等级和(s, s.等级));
 }
 
 double 百倍两位小数百分比(const 角色属性& r, const 技能定义& d, const 技能状态& s, int w) {

@@ -1,6 +1,9 @@
 #include "jobs/共用/枪手弹药.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -17,6 +20,56 @@ namespace ostwyn::jobs::枪手 {
   return b;
 }
 
+namespace {
+
+// A skill's last two cast counts on this thread, with the cooldown, recovery and base casts they
+// were counted from; the bank holds one job and one fight time. Consecutive outfits of a search
+// mostly leave a skill's cooldown as it was or switch it between two values (the mythic slot,
+// the weapon), and an equal key gives the same count.
+class 循环次数备忘 {
+ public:
+  // Forgets everything when the job or the fight time is another than last time; false: a
+  // definition without an identity (not finalised), which the memo does not serve.
+  bool 对准(const 职业定义& job, double t) {
+    const std::uint64_t id = job.标识.值();
+    if (id == 0) return false;
+    if (id == job_ && 位(t) == t_) return true;
+    job_ = id, t_ = 位(t);
+    for (auto& two : 项_)
+      for (项& e : two) e.有 = false;
+    return true;
+  }
+  bool 取(int p, const 技能状态& s, double& n) const {
+    for (const 项& e : 项_[static_cast<std::size_t>(p)])
+      if (e.有 && ((位(s.CD) ^ e.CD) | (位(s.恢复) ^ e.恢复)) == 0 && s.基础释放次数 == e.基础) {
+        n = e.n;
+        return true;
+      }
+    return false;
+  }
+  // Replaces the older of the skill's two entries.
+  void 记(int p, const 技能状态& s, double n) {
+    const auto i = static_cast<std::size_t>(p);
+    项& e = 项_[i][下一个_[i]];
+    下一个_[i] ^= 1;
+    e.CD = 位(s.CD), e.恢复 = 位(s.恢复), e.基础 = s.基础释放次数, e.n = n, e.有 = true;
+  }
+
+ private:
+  struct 项 {
+    bool 有 = false;
+    std::int16_t 基础 = 0;
+    std::uint64_t CD = 0, 恢复 = 0;
+    double n = 0;
+  };
+  static std::uint64_t 位(double x) { return std::bit_cast<std::uint64_t>(x); }
+  std::uint64_t job_ = 0, t_ = 0;
+  std::array<std::array<项, 2>, 最大技能数> 项_{};
+  std::array<std::uint8_t, 最大技能数> 下一个_{};
+};
+
+}  // namespace
+
 double 循环伤害计算(角色属性& r, int x, std::vector<double>* 明细, const 施放循环& c) {
   r.所有属性强化(r.进图属强);
   r.CD倍率计算();
@@ -30,6 +83,9 @@ double 循环伤害计算(角色属性& r, int x, std::vector<double>* 明细, c
   const int f = c.填充.位置(r);
   // A fight shorter than the late start leaves no time, never a negative amount of it.
   const double t = std::max(0.0, static_cast<double>(r.时间输入) - c.开始延迟);
+  const 技能定义* const defs = r.job->技能列表.data();
+  thread_local 循环次数备忘 备忘;
+  const bool 可备忘 = 备忘.对准(*r.job, t);
 
   伤害行 行;
   行.兔 = r.白兔子技能 ? 0.2 : 0.0;
@@ -37,17 +93,23 @@ double 循环伤害计算(角色属性& r, int x, std::vector<double>* 明细, c
   行.年宠 = r.年宠技能;
   double 已用 = 0;
   for (int p = 0; p < r.技能数; ++p) {
-    const 技能定义& d = r.定义(p);
+    const 技能定义& d = defs[p];
     if (!d.是否有伤害 || !d.是否主动 || p == f) continue;
     const 技能状态& s = r.技能栏[p];
     double n = 0;
     if (s.次数输入 == -1) {
       const double 施放 = d.参数[参数_技能施放时间];
-      const double 周期 = r.等效CD(p) + 施放;
-      if (!(周期 > 0))
-        throw 定义错误("职业定义错误：" + r.job->职业名称 + " 的技能「" + d.名称 +
-                       "」的冷却与施放时间为 0，无法按冷却计算次数");
-      n = std::max(0.0, trunc0(t / 周期 + 1 + s.基础释放次数));
+      // The shared cooldown (x / 1.0 is x) is a function of the memo's key; a hook may read more.
+      const bool 记 = 可备忘 && d.等效CD == nullptr;
+      if (!记 || !备忘.取(p, s, n)) {
+        const double 周期 =
+            (记 ? round_decimals(s.恢复 == 1.0 ? s.CD : s.CD / s.恢复, 1) : r.等效CD(p)) + 施放;
+        if (!(周期 > 0))
+          throw 定义错误("职业定义错误：" + r.job->职业名称 + " 的技能「" + d.名称 +
+                         "」的冷却与施放时间为 0，无法按冷却计算次数");
+        n = std::max(0.0, trunc0(t / 周期 + 1 + s.基础释放次数));
+        if (记) 备忘.记(p, s, n);
+      }
       已用 += n * (d.参数[参数_脱手] != 0 ? c.脱手耗时 : 施放);
     } else if (s.次数输入 > 0) {
       n = s.次数输入;
@@ -56,7 +118,7 @@ double 循环伤害计算(角色属性& r, int x, std::vector<double>* 明细, c
   }
   // The filler: whole cycles in what is left (nothing when the casts overrun the fight), or the
   // typed number of cycles.
-  const 技能定义& fd = r.定义(f);
+  const 技能定义& fd = defs[f];
   const 技能状态& fs = r.技能栏[f];
   if (fd.是否有伤害 && fd.是否主动) {
     const double 弹数 = c.每轮弹数(c.弹数来源(r).等级, 手弩);
@@ -70,13 +132,27 @@ double 循环伤害计算(角色属性& r, int x, std::vector<double>* 明细, c
     行.次数[f] = std::max(0.0, n);
   }
 
+  // The skills whose level sums the search tabulated: the two-decimal rules take them from the
+  // table (the same sum they would compute), any other hook is called.
+  const double* const 等级和表 = r.等级和表;
+  const std::uint64_t 表位 = 等级和表 != nullptr ? ~r.job->数值随装备位 : 0;
   const bool 明细模式 = x == 1 && 明细 != nullptr;
   if (明细模式) 明细->assign(4 * static_cast<std::size_t>(r.技能数), 0.0);
   double 总 = 0;
   for (int p = 0; p < r.技能数; ++p) {
     const double n = 行.次数[p];
     if (!(n > 0)) continue;
-    const double 单次 = r.等效百分比(p) * r.伤害指数 * r.技能栏[p].被动倍率;
+    const 技能定义& d = defs[p];
+    const 技能状态& s = r.技能栏[p];
+    double 百分比;
+    const bool 两位 = d.等效百分比 == &两位小数百分比, 百倍 = d.等效百分比 == &百倍两位小数百分比;
+    if ((两位 || 百倍) && (表位 >> p & 1) != 0 && s.等级 > 0 && s.等级 < 等级和跨度) {
+      const double v = 两位小数和的百分比(d, s, 等级和表[p * 等级和跨度 + s.等级]);
+      百分比 = 百倍 ? 100 * v : v;
+    } else {
+      百分比 = r.等效百分比(p);
+    }
+    const double 单次 = 百分比 * r.伤害指数 * s.被动倍率;
     const double 合计 = 单次 * n * 行.系数(r, p);
     总 += 合计;
     if (明细模式) {
