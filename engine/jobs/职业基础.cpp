@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 
-#include "model/技能摘要.h"
 #include "model/角色属性.h"
 
 namespace ostwyn::jobs {
@@ -92,11 +91,6 @@ double 折线倍率(const 角色属性&, const 技能定义& d, const 技能状�
       .参数(5, b2)
       .加成(1, 目标列表::所有(), &折线倍率);
   return c;
-}
-
-double 两位小数百分比(const 角色属性&, const 技能定义& d, const 技能状态& s, int) {
-  if (s.等级 == 0) return 0;
-  return 两位小数和的百分比(d, s, 摘要::等级和(s, s.等级));
 }
 
 double 百倍两位小数百分比(const 角色属性& r, const 技能定义& d, const 技能状态& s, int w) {

@@ -155,13 +155,7 @@ double 零倍率(const 角色属性& r, const 技能定义& d, const 技能状�
 // --- job-level percentage replacements ---
 // The percentage of a level-table skill (技能构造::数据).
 double 表格百分比(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型);
-// The shared percentage rounded to 2 decimals instead of truncated (大将军, 极诣弹药专家男,
-// 混沌魔灵), and 100 times that (芙蕾雅).
-double 两位小数百分比(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型);
-// Its percentage of level sum S: times the TP and damage factors, rounded to 2 decimals.
-inline double 两位小数和的百分比(const 技能定义& d, const 技能状态& s, double S) {
-  return round_decimals(S * (1 + d.TP成长 * s.TP等级) * s.倍率, 2);
-}
+// 100 times the shared two-decimal percentage (两位小数百分比, model/技能.h): 芙蕾雅.
 double 百倍两位小数百分比(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型);
 
 // --- job-level active bases with a weapon cooldown factor ---

@@ -382,7 +382,7 @@ template <bool 比武器>
 // The shared damage loop. With 行 (a job adds rows) every damaging skill's row is filled first,
 // the job's additions run, and the rows are totalled; without, each skill is totalled as it
 // goes, the same figures in the same order.
-template <bool 有追加, bool 双指数, bool 明细模式>
+template <bool 有追加, bool 双指数, bool 明细模式, bool 两位>
 double 伤害合计(角色属性& r, std::vector<double>* 明细) {
   // Effective cooldowns first: the skills' hook chains are independent of one another, so the
   // processor overlaps them instead of waiting on each count's division in turn.
@@ -395,6 +395,7 @@ double 伤害合计(角色属性& r, std::vector<double>* 明细) {
   // The skills whose level sums the search tabulated: their nine numbers are the prepared ones.
   const double* const 等级和表 = r.等级和表;
   const std::uint64_t 表位 = 等级和表 != nullptr ? ~r.job->数值随装备位 : 0;
+  [[maybe_unused]] const std::uint64_t 两位表位 = 表位 & r.job->两位小数位;
   [[maybe_unused]] const std::uint64_t 第二位 = r.第二指数位;
   [[maybe_unused]] const double 指数2 = r.第二指数;
   thread_local 次数备忘 备忘;
@@ -514,7 +515,12 @@ double 伤害合计(角色属性& r, std::vector<double>* 明细) {
         ((随武器 >> p & 1) != 0 ? 武器库 : 无武器库).记(p, s, 键武器(p), n);
     }
     // Only a skill that is cast has its percentage computed (a job's hook may refuse others).
-    const double 百分比 = n == 0         ? 0.0
+    // The two-decimal hook's sum comes from the table as the shared form's does (a form of its
+    // own, which leaves the other jobs' loop as it was).
+    bool 两位表 = false;
+    if constexpr (两位) 两位表 = (两位表位 >> p & 1) != 0;
+    const double 百分比 = n == 0    ? 0.0
+                          : 两位表 ? 摘要::表两位小数百分比值(d, s, 等级和表 + p * 等级和跨度)
                           : d.等效百分比 ? d.等效百分比(r, d, s, 武器)
                           : (表位 >> p & 1) != 0 ? 摘要::表百分比值(d, s, 等级和表 + p * 等级和跨度)
                                                  : 摘要::等效百分比值(d, s);
@@ -589,12 +595,19 @@ double 伤害计算(角色属性& r, int x, std::vector<double>* 明细) {
   const bool 追加 = op.伤害追加 && (明细模式 || !op.有追加 || op.有追加(r));
   // The detail is asked for one outfit at a time: the search's loops test nothing for it.
   using 合计 = double (*)(角色属性&, std::vector<double>*);
-  static constexpr 合计 形式[2][2][2] = {
-      {{伤害合计<false, false, false>, 伤害合计<false, false, true>},
-       {伤害合计<false, true, false>, 伤害合计<false, true, true>}},
-      {{伤害合计<true, false, false>, 伤害合计<true, false, true>},
-       {伤害合计<true, true, false>, 伤害合计<true, true, true>}}};
-  const double 总 = 形式[追加][r.第二指数位 != 0][明细模式](r, 明细);
+  // The two-decimal jobs' table form exists for the loop without additions or a second index
+  // (elsewhere they call their hook): more forms of the loop cost the compiler's inlining.
+  static constexpr 合计 形式[2][2][2][2] = {
+      {{{伤害合计<false, false, false, false>, 伤害合计<false, false, false, true>},
+        {伤害合计<false, false, true, false>, 伤害合计<false, false, true, true>}},
+       {{伤害合计<false, true, false, false>, 伤害合计<false, true, false, false>},
+        {伤害合计<false, true, true, false>, 伤害合计<false, true, true, false>}}},
+      {{{伤害合计<true, false, false, false>, 伤害合计<true, false, false, false>},
+        {伤害合计<true, false, true, false>, 伤害合计<true, false, true, false>}},
+       {{伤害合计<true, true, false, false>, 伤害合计<true, true, false, false>},
+        {伤害合计<true, true, true, false>, 伤害合计<true, true, true, false>}}}};
+  const bool 两位 = r.job->两位小数位 != 0 && r.等级和表 != nullptr;
+  const double 总 = 形式[追加][r.第二指数位 != 0][明细模式][两位](r, 明细);
   if (明细模式 && 总 != 0) {
     for (int p = 0; p < r.技能数; ++p) (*明细)[4 * p + 3] = (*明细)[4 * p + 1] / 总 * 100;
   }

@@ -37,6 +37,10 @@ double 共享等效百分比(const 技能定义& d, const 技能状态& s) { ret
 
 double 共享等效CD(const 技能定义&, const 技能状态& s) { return 摘要::等效CD值(s); }
 
+double 两位小数百分比(const 角色属性&, const 技能定义& d, const 技能状态& s, int) {
+  return 摘要::两位小数百分比值(d, s);
+}
+
 namespace {
 struct 钩子登记 {
   std::mutex m;

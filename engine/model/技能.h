@@ -168,6 +168,10 @@ void 等级加成(const 技能定义& d, 技能状态& s, int x);
 double 共享等效百分比(const 技能定义& d, const 技能状态& s);
 // CD / 恢复 rounded to one decimal (exact, ties to even).
 double 共享等效CD(const 技能定义& d, const 技能状态& s);
+// The 等效百分比 hook of the jobs whose percentages are rounded to 2 decimals instead of
+// truncated (大将军, 极诣弹药专家男, 混沌魔灵); the damage loops recognise it and take its level
+// sum from their table.
+double 两位小数百分比(const 角色属性& r, const 技能定义& d, const 技能状态& s, int 武器类型);
 
 // Hooks whose result depends on nothing but the definition and the skill's own 等级 (no record
 // field, no weapon, no other state): their values are tabulated per level at load. A hook that

@@ -48,13 +48,30 @@ inline double 等效百分比值(const 技能定义& d, const 技能状态& s) {
   return 和的百分比(d, s, 等级和(s, s.等级));
 }
 // 等效百分比值 with the level sum from the skill's row of 角色属性::等级和表 (its own numbers
-// being the ones the row was made from).
+// being the ones the row was made from), computed above the table. (A shared helper for the
+// lookup made the compiler build a slower damage loop.)
 inline double 表百分比值(const 技能定义& d, const 技能状态& s, const double* 行) {
   if (s.等级 == 0) return 0.0;
   return 和的百分比(d, s,
                     static_cast<unsigned>(s.等级) < static_cast<unsigned>(等级和跨度)
                         ? 行[s.等级]
                         : 等级和(s, s.等级));
+}
+// The two-decimal rule (两位小数百分比): the sum times the TP and damage factors, rounded to 2
+// decimals; 0 at level 0. In place and from the table.
+inline double 两位小数和的百分比(const 技能定义& d, const 技能状态& s, double S) {
+  return round_decimals(S * (1 + d.TP成长 * s.TP等级) * s.倍率, 2);
+}
+inline double 两位小数百分比值(const 技能定义& d, const 技能状态& s) {
+  if (s.等级 == 0) return 0.0;
+  return 两位小数和的百分比(d, s, 等级和(s, s.等级));
+}
+inline double 表两位小数百分比值(const 技能定义& d, const 技能状态& s, const double* 行) {
+  if (s.等级 == 0) return 0.0;
+  return 两位小数和的百分比(d, s,
+                            static_cast<unsigned>(s.等级) < static_cast<unsigned>(等级和跨度)
+                                ? 行[s.等级]
+                                : 等级和(s, s.等级));
 }
 inline double 等效CD值(const 技能状态& s) { return round_decimals(s.CD / s.恢复, 1); }
 

@@ -203,12 +203,13 @@ void 职业定义::完成(const 完成选项& opt) {
     }
   }
   被动步骤计划 = 建立被动计划(*this);
-  次数可备忘位 = 次数随武器位 = 0;
+  次数可备忘位 = 次数随武器位 = 两位小数位 = 0;
   for (std::size_t p = 0; p < 技能列表.size() && p < 64; ++p) {
     const 技能定义& d = 技能列表[p];
     const std::uint64_t bit = std::uint64_t{1} << p;
     if (d.次数可备忘) 次数可备忘位 |= bit;
     if (d.冷却武器因子 != nullptr) 次数随武器位 |= bit;
+    if (d.等效百分比 == &两位小数百分比) 两位小数位 |= bit;
   }
 
   // The learned-level order, from the levels as a record's summary holds them.

@@ -306,6 +306,8 @@ struct 职业定义 {
   std::uint64_t 次数可备忘位 = 0, 次数随武器位 = 0;
   // 数值随装备技能 as positions (bit p for skill p). Written by 完成.
   std::uint64_t 数值随装备位 = 0;
+  // Skills whose 等效百分比 is the two-decimal rule (两位小数百分比). Written by 完成.
+  std::uint64_t 两位小数位 = 0;
 };
 
 }  // namespace ostwyn

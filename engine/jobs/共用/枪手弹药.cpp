@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 
 #include "common/rounding.h"
+#include "model/技能摘要.h"
 #include "model/装备函数.h"
 
 namespace ostwyn::jobs::枪手 {
@@ -146,8 +147,8 @@ double 循环伤害计算(角色属性& r, int x, std::vector<double>* 明细, c
     const 技能状态& s = r.技能栏[p];
     double 百分比;
     const bool 两位 = d.等效百分比 == &两位小数百分比, 百倍 = d.等效百分比 == &百倍两位小数百分比;
-    if ((两位 || 百倍) && (表位 >> p & 1) != 0 && s.等级 > 0 && s.等级 < 等级和跨度) {
-      const double v = 两位小数和的百分比(d, s, 等级和表[p * 等级和跨度 + s.等级]);
+    if ((两位 || 百倍) && (表位 >> p & 1) != 0) {
+      const double v = 摘要::表两位小数百分比值(d, s, 等级和表 + p * 等级和跨度);
       百分比 = 百倍 ? 100 * v : v;
     } else {
       百分比 = r.等效百分比(p);
