@@ -479,7 +479,7 @@ double 伤害合计(角色属性& r, std::vector<double>* 明细) {
   // The factor of a skill without pet-boosted casts: 0.1 × 0 / n adds +0.
   const double 无宠系数 = 1 + 兔 + 0.0 + 药;
   double 总 = 0;
-  [[maybe_unused]] 伤害行 行;
+  [[maybe_unused]] 伤害行 行(有追加 ? r.技能数 : 0);
   if constexpr (有追加) 行.兔 = 兔, 行.药 = 药, 行.年宠 = 年宠;
   摘要::逐位(伤害, [&](int p) {
     const 技能状态& s = r.技能栏[p];
