@@ -30,7 +30,10 @@ double 加成值(const 角色属性& r, const 技能引用& q, int k) {
   const 倍率钩子 h = d.加成倍率[k - 1];
   if (!h) throw 定义错误("职业定义错误：" + r.job->职业名称 + " 的技能「" + d.名称 + "」没有加成倍率" +
                          (k == 1 ? std::string() : std::to_string(k)));
-  return h(r, d, r.技能栏[p], r.武器类型);
+  // A hook of the level alone has its values tabulated (the number the call gives).
+  const std::vector<double>& 表 = d.加成等级值[static_cast<std::size_t>(k - 1)];
+  const auto L = static_cast<std::size_t>(r.技能栏[p].等级);
+  return L < 表.size() ? 表[L] : h(r, d, r.技能栏[p], r.武器类型);
 }
 
 void 因子替换(角色属性& r, const 技能引用& s, double x, double c) {
