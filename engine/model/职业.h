@@ -37,8 +37,8 @@ struct 定义错误 : std::runtime_error {
 // as 单次 × 次数 × 系数(p) + 追加. 百分比 keeps the percentage per cast each 单次 was made of
 // (only where 次数 is not 0), so that an addition can rescale a row without computing it again.
 struct 伤害行 {
-  // Rows 0 to n − 1 start at 0 (a record's skills; the rest stay undefined). Zeroing only
-  // those, one store each, saves three block clears per evaluation.
+  // Rows 0 to n − 1 start at 0 (a record's skills; the rest stay undefined). Clearing the
+  // whole arrays took three long block stores on every evaluation, slow for their size.
   explicit 伤害行(int n = 最大技能数) {
     const int m = n < 0 ? 0 : n > 最大技能数 ? 最大技能数 : n;
     for (int p = 0; p < m; ++p) 次数[p] = 单次[p] = 追加[p] = 0.0;
