@@ -898,6 +898,9 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
   };
   const 摘要::视图 v(r);
   const 相关装备 装备 = 相关(r);
+  // A cast skill's percentage per cast as the shared loop took it: up to step 3's stack count
+  // nothing a percentage reads has changed since.
+  auto 所用百分比 = [&](int p) { return 行.次数[p] > 0 ? 行.百分比[p] : r.等效百分比(p); };
 
   // 2. The piercing strikes on "/CD" follow the casts of the skills that bring them. The other
   // active skills bring 0 × a finite count (casts are truncated to integers), +0, which leaves
@@ -928,7 +931,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
       const 技能定义& d = r.定义(猛龙断空斩);
       double dash = (d.参数[0] + d.参数[1] * s.等级) * (1 + d.TP成长 * s.TP等级) * s.倍率;
       if (w == 短剑) dash *= 1.25;
-      double part = t * dash / r.等效百分比(猛龙断空斩) * s.附加[槽_专属] * (0.19 + 0.02 * J);
+      double part = t * dash / 所用百分比(猛龙断空斩) * s.附加[槽_专属] * (0.19 + 0.02 * J);
       if (穿戴(r, 装备.伽蓝)) part /= 0.7;
       合计 += part;
     }
@@ -949,7 +952,7 @@ void 极诣剑魂伤害追加(角色属性& r, 伤害行& 行) {
     }
     if (const double t = T(极神剑术流星落); t != 0) {
       技能状态& s = r.技能栏[极神剑术流星落];
-      const double per = t / r.等效百分比(极神剑术流星落);
+      const double per = t / 所用百分比(极神剑术流星落);
       double part = per * 3 * (2864.5 + 260.5 * J) * s.附加[槽_专属];
       s.附加[槽_hit数] += 3;
       r.职业字段[天剑刺伤层数] = std::min(0.61 + 0.03 * J, 1.0) * 截整((J - 1) / 3.0 + 3);
