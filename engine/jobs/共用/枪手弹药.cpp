@@ -1,7 +1,6 @@
 #include "jobs/共用/枪手弹药.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +9,7 @@
 
 #include "common/rounding.h"
 #include "model/技能摘要.h"
+#include "model/次数库.h"
 #include "model/装备函数.h"
 
 namespace ostwyn::jobs::枪手 {
@@ -23,50 +23,23 @@ namespace ostwyn::jobs::枪手 {
 
 namespace {
 
-// A skill's last two cast counts on this thread, with the cooldown, recovery and base casts they
-// were counted from; the bank holds one job and one fight time. Consecutive outfits of a search
-// mostly leave a skill's cooldown as it was or switch it between two values (the mythic slot,
-// the weapon), and an equal key gives the same count.
+// The cast counts this thread last computed (次数库), for one job and one fight time: consecutive
+// outfits of a search mostly leave a skill's cooldown as it was or switch it between two values.
 class 循环次数备忘 {
  public:
-  // Forgets everything when the job or the fight time is another than last time; false: a
+  // The bank, emptied when the job or the fight time is another than last time; nullptr: a
   // definition without an identity (not finalised), which the memo does not serve.
-  bool 对准(const 职业定义& job, double t) {
+  次数库* 对准(const 职业定义& job, double t) {
     const std::uint64_t id = job.标识.值();
-    if (id == 0) return false;
-    if (id == job_ && 位(t) == t_) return true;
-    job_ = id, t_ = 位(t);
-    for (auto& two : 项_)
-      for (项& e : two) e.有 = false;
-    return true;
-  }
-  bool 取(int p, const 技能状态& s, double& n) const {
-    for (const 项& e : 项_[static_cast<std::size_t>(p)])
-      if (e.有 && ((位(s.CD) ^ e.CD) | (位(s.恢复) ^ e.恢复)) == 0 && s.基础释放次数 == e.基础) {
-        n = e.n;
-        return true;
-      }
-    return false;
-  }
-  // Replaces the older of the skill's two entries.
-  void 记(int p, const 技能状态& s, double n) {
-    const auto i = static_cast<std::size_t>(p);
-    项& e = 项_[i][下一个_[i]];
-    下一个_[i] ^= 1;
-    e.CD = 位(s.CD), e.恢复 = 位(s.恢复), e.基础 = s.基础释放次数, e.n = n, e.有 = true;
+    if (id == 0) return nullptr;
+    const auto tb = std::bit_cast<std::uint64_t>(t);
+    if (id != job_ || tb != t_) job_ = id, t_ = tb, 库_.清空();
+    return &库_;
   }
 
  private:
-  struct 项 {
-    bool 有 = false;
-    std::int16_t 基础 = 0;
-    std::uint64_t CD = 0, 恢复 = 0;
-    double n = 0;
-  };
-  static std::uint64_t 位(double x) { return std::bit_cast<std::uint64_t>(x); }
   std::uint64_t job_ = 0, t_ = 0;
-  std::array<std::array<项, 2>, 最大技能数> 项_{};
-  std::array<std::uint8_t, 最大技能数> 下一个_{};
+  次数库 库_;
 };
 
 }  // namespace
@@ -86,7 +59,7 @@ double 循环伤害计算(角色属性& r, int x, std::vector<double>* 明细, c
   const double t = std::max(0.0, static_cast<double>(r.时间输入) - c.开始延迟);
   const 技能定义* const defs = r.job->技能列表.data();
   thread_local 循环次数备忘 备忘;
-  const bool 可备忘 = 备忘.对准(*r.job, t);
+  次数库* const 库 = 备忘.对准(*r.job, t);
 
   伤害行 行(r.技能数);
   行.兔 = r.白兔子技能 ? 0.2 : 0.0;
@@ -101,15 +74,15 @@ double 循环伤害计算(角色属性& r, int x, std::vector<double>* 明细, c
     if (s.次数输入 == -1) {
       const double 施放 = d.参数[参数_技能施放时间];
       // The shared cooldown (x / 1.0 is x) is a function of the memo's key; a hook may read more.
-      const bool 记 = 可备忘 && d.等效CD == nullptr;
-      if (!记 || !备忘.取(p, s, n)) {
+      const bool 记 = 库 != nullptr && d.等效CD == nullptr;
+      if (!记 || !库->取<false>(p, s, -1, n)) {
         const double 周期 =
             (记 ? round_decimals(s.恢复 == 1.0 ? s.CD : s.CD / s.恢复, 1) : r.等效CD(p)) + 施放;
         if (!(周期 > 0))
           throw 定义错误("职业定义错误：" + r.job->职业名称 + " 的技能「" + d.名称 +
                          "」的冷却与施放时间为 0，无法按冷却计算次数");
         n = std::max(0.0, trunc0(t / 周期 + 1 + s.基础释放次数));
-        if (记) 备忘.记(p, s, n);
+        if (记) 库->记(p, s, -1, n);
       }
       已用 += n * (d.参数[参数_脱手] != 0 ? c.脱手耗时 : 施放);
     } else if (s.次数输入 > 0) {
