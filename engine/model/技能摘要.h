@@ -37,9 +37,13 @@ inline double 等级和(const 技能状态& s, double lv) {
   return s.攻击次数 * (s.基础 + s.成长 * lv) + s.攻击次数2 * (s.基础2 + s.成长2 * lv) +
          s.攻击次数3 * (s.基础3 + s.成长3 * lv);
 }
-// The percentage per cast of level sum S: times the TP and damage factors, truncated.
+// Level sum S times the TP and damage factors.
+inline double 乘因子(const 技能定义& d, const 技能状态& s, double S) {
+  return S * (1 + d.TP成长 * s.TP等级) * s.倍率;
+}
+// The percentage per cast of level sum S: with the factors, truncated.
 inline double 和的百分比(const 技能定义& d, const 技能状态& s, double S) {
-  return trunc0(S * (1 + d.TP成长 * s.TP等级) * s.倍率);
+  return trunc0(乘因子(d, s, S));
 }
 // The shared per-cast percentage and effective cooldown (共享等效百分比 / 共享等效CD call these),
 // inline for the damage loop.
@@ -57,10 +61,10 @@ inline double 表百分比值(const 技能定义& d, const 技能状态& s, cons
                         ? 行[s.等级]
                         : 等级和(s, s.等级));
 }
-// The two-decimal rule (两位小数百分比): the sum times the TP and damage factors, rounded to 2
-// decimals; 0 at level 0. In place and from the table.
+// The two-decimal rule (两位小数百分比): the sum with the factors, rounded to 2 decimals; 0 at
+// level 0. In place and from the table.
 inline double 两位小数和的百分比(const 技能定义& d, const 技能状态& s, double S) {
-  return round_decimals(S * (1 + d.TP成长 * s.TP等级) * s.倍率, 2);
+  return round_decimals(乘因子(d, s, S), 2);
 }
 inline double 两位小数百分比值(const 技能定义& d, const 技能状态& s) {
   if (s.等级 == 0) return 0.0;
