@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 
 #include "fixture.h"
@@ -280,6 +281,125 @@ TEST(Walk, TakenInSmallPiecesItIsTheSameWalk) {
 }
 
 // --- single-piece mode -----------------------------------------------------------------------
+
+namespace {
+
+// The single-piece walk as the filter alone defines it: every piece of every level goes through
+// 筛选, in list order, with the running index counted at level 3 and the labels worked out
+// afresh for each complete outfit. The walk's shortcuts must hand out exactly this sequence.
+std::vector<候选> 逐件走(const CalcData& d) {
+  std::vector<候选> out;
+  单件状态 st;
+  st.套装.fill(-1);
+  st.件数.assign(d.有效.套装表.size(), 0);
+  std::int64_t idx = -1;
+  const auto& S = d.有效.有效部位列表;
+  auto level = [&](auto&& self, int lv) -> void {
+    for (const std::int16_t n : S[单件顺序[lv]]) {
+      if (筛选(n, lv, st, d)) continue;
+      if (lv == 3) ++idx;
+      if (lv < 10) {
+        self(self, lv + 1);
+        continue;
+      }
+      候选 c;
+      c.outfit = st.outfit;
+      c.n = static_cast<std::int8_t>(单件标签(st, d, c.labels.data()));
+      c.marker = 标记空;
+      c.idx = idx;
+      for (const std::int16_t w : d.有效.有效武器列表) {
+        c.outfit[11] = w;
+        out.push_back(c);
+      }
+    }
+  };
+  level(level, 0);
+  return out;
+}
+
+void 同一序列(const std::vector<候选>& got, const std::vector<候选>& want, const std::string& what) {
+  ASSERT_EQ(got.size(), want.size()) << what;
+  for (size_t i = 0; i < want.size(); ++i) {
+    ASSERT_EQ(got[i].outfit, want[i].outfit) << what << " at " << i;
+    ASSERT_EQ(got[i].idx, want[i].idx) << what << " at " << i;
+    ASSERT_EQ(got[i].n, want[i].n) << what << " at " << i;
+    ASSERT_TRUE(std::equal(got[i].labels.begin(), got[i].labels.begin() + got[i].n,
+                           want[i].labels.begin()))
+        << what << " at " << i;
+  }
+}
+
+}  // namespace
+
+// Random wardrobes of the small catalogue: many sets per slot, so the kind limit tightens early
+// and most pieces of the deep levels are passed over.
+TEST(SingleMode, TheWalkIsTheFilterWalkOnRandomWardrobes) {
+  auto m = 建目录(3);
+  std::mt19937 rng(20261226);
+  std::uniform_int_distribution<int> percent(0, 99);
+  for (int round = 0; round < 40; ++round) {
+    const int keep = 20 + 2 * round;  // from sparse wardrobes to nearly full ones
+    std::vector<std::uint8_t> f(m->cat.装备列表.size(), 0);
+    for (auto& x : f) x = percent(rng) < keep ? 1 : 0;
+    for (int slot = 0; slot < 部位数; ++slot) {  // every slot keeps a piece, so outfits exist
+      std::vector<int> in_slot;
+      for (const auto& e : m->cat.装备列表)
+        if (e.部位 == slot) in_slot.push_back(e.位置);
+      f[in_slot[static_cast<size_t>(percent(rng)) % in_slot.size()]] = 1;
+    }
+    auto d = 任务(*m, f, 2);
+    const auto want = 逐件走(d);
+    std::vector<候选> got, piece;
+    走法 w(d);
+    while (w.取(piece, static_cast<std::size_t>(1 + round % 7))) {
+      got.insert(got.end(), piece.begin(), piece.end());
+      piece.clear();
+    }
+    同一序列(got, want, "round " + std::to_string(round));
+  }
+}
+
+// Slot lists longer than a machine word, with pieces of every set and of none mixed through.
+TEST(SingleMode, TheWalkIsTheFilterWalkOverLongSlotLists) {
+  auto m = 建目录(2);
+  // Per long slot, the sets that cover it (a set never gets more pieces than it has bonuses for).
+  const std::vector<std::pair<int, std::vector<std::string>>> extra = {
+      {0, {"古代祭祀的神圣仪式", "无", "大自然的呼吸", "深渊窥视者", "智慧产物", "天堂舞姬"}},
+      {6, {"上古尘封术士", "深渊窥视者", "无", "精灵使的权能"}},
+      {10, {"军神的隐秘遗产", "无", "黑魔法探求者", "智慧产物"}}};
+  for (const auto& [slot, sets] : extra)
+    for (size_t i = 0; i < 100; ++i) {
+      const std::string& set = sets[(i * 5 + i / 7) % sets.size()];
+      m->加装备(set + "·" + std::to_string(slot) + "·" + std::to_string(i), set, Quality::史诗, slot);
+    }
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> percent(0, 99);
+  for (int round = 0; round < 6; ++round) {
+    std::vector<std::uint8_t> f(m->cat.装备列表.size(), 0);
+    for (const auto& e : m->cat.装备列表) {
+      const bool long_list = e.部位 == 0 || e.部位 == 6 || e.部位 == 10;
+      f[e.位置] = percent(rng) < (long_list ? 75 : 25) ? 1 : 0;
+    }
+    for (int slot = 0; slot < 部位数; ++slot)
+      if (std::none_of(m->cat.装备列表.begin(), m->cat.装备列表.end(),
+                       [&](const 装备& e) { return e.部位 == slot && f[e.位置]; }))
+        for (const auto& e : m->cat.装备列表)
+          if (e.部位 == slot) {
+            f[e.位置] = 1;
+            break;
+          }
+    auto d = 任务(*m, f, 2);
+    const auto want = 逐件走(d);
+    std::vector<候选> got, piece;
+    走法 w(d);
+    while (w.取(piece, 50)) {
+      got.insert(got.end(), piece.begin(), piece.end());
+      piece.clear();
+    }
+    同一序列(got, want, "round " + std::to_string(round));
+  }
+}
+
 
 TEST(SingleMode, NoTwoMythicsAndThePrefixCountMatches) {
   auto m = 建目录(2);
