@@ -12,6 +12,7 @@ namespace ostwyn {
 namespace {
 
 constexpr std::uint16_t 全部槽位 = (1u << 11) - 1;
+constexpr std::uint16_t 全部层 = (1u << 11) - 1;  // the single-piece walk's eleven levels
 
 // The set variables of the patterns: a (armour), b (accessory), c (special), d, e, f (the three
 // cross groups) and g (the second armour set of 3233).
@@ -61,7 +62,19 @@ constexpr 模板 k3233[10] = {做3233(3, 4), 做3233(2, 4), 做3233(1, 4), 做32
   st_.outfit.fill(-1);
   st_.套装.fill(-1);
   if (d.mode_index == 2) {
-    st_.件数.assign(d.有效.套装表.size(), 0);
+    const std::size_t sets = d.有效.套装表.size();
+    st_.件数.assign(sets, 0);
+    层有_.assign(sets + 1, 0);
+    for (int lv = 0; lv < 11; ++lv)
+      for (const std::int16_t n : d.有效.有效部位列表[单件顺序[lv]]) {
+        const std::int16_t s = d.套装号[static_cast<std::size_t>(n)];
+        const auto bit = static_cast<std::uint16_t>(1u << lv);
+        if (s < 0)
+          层有无_ |= bit;
+        else
+          层有_[static_cast<std::size_t>(s)] |= bit;
+      }
+    覆盖_[0] = 层有无_;
     return;
   }
   const std::int64_t nsel = static_cast<std::int64_t>(d.装备选择状态.size());
@@ -246,6 +259,12 @@ void 走法::单件(std::vector<候选>& out, std::size_t want) {
         continue;
       }
       if (before == st_.种类数) {
+        // No new kind below: some level left without a piece it could take ends the subtree.
+        const auto below = static_cast<std::uint16_t>(全部层 & ~((1u << lv_) - 1));
+        if ((覆盖_[lv_] & below) != below) {
+          pos_[lv_] = list.size();
+          continue;
+        }
         std::size_t p = pos_[lv_];
         while (p < list.size()) {
           const std::int16_t s = d_.套装号[list[p]];
@@ -287,6 +306,8 @@ void 走法::单件(std::vector<候选>& out, std::size_t want) {
       ++pos_[lv_];
       continue;
     }
+    const std::int16_t s = st_.已计套装[lv_];
+    覆盖_[lv_ + 1] = 覆盖_[lv_] | 层有_[s < 0 ? 层有_.size() - 1 : static_cast<std::size_t>(s)];
     pos_[++lv_] = 0;
   }
 }
