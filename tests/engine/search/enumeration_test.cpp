@@ -287,8 +287,7 @@ namespace {
 // The single-piece walk as the filter alone defines it: every piece of every level goes through
 // 筛选, in list order, with the running index counted at level 3 and the labels worked out
 // afresh for each complete outfit. The walk's shortcuts must hand out exactly this sequence.
-std::vector<候选> 逐件走(const CalcData& d) {
-  std::vector<候选> out;
+void 逐件走(const CalcData& d, std::vector<候选>& out) {
   单件状态 st;
   st.套装.fill(-1);
   st.件数.assign(d.有效.套装表.size(), 0);
@@ -314,6 +313,11 @@ std::vector<候选> 逐件走(const CalcData& d) {
     }
   };
   level(level, 0);
+}
+
+std::vector<候选> 逐件走(const CalcData& d) {
+  std::vector<候选> out;
+  逐件走(d, out);
   return out;
 }
 
@@ -356,6 +360,38 @@ TEST(SingleMode, TheWalkIsTheFilterWalkOnRandomWardrobes) {
       piece.clear();
     }
     同一序列(got, want, "round " + std::to_string(round));
+  }
+}
+
+// A set that reaches a bonus the catalogue lacks fails the walk at the outfit that first needs
+// it, with the message a fresh count of that outfit gives, wherever the missing piece sits.
+TEST(SingleMode, AMissingBonusFailsTheWalkAsTheFilterWalkDoes) {
+  // 军神的隐秘遗产 (slots 8, 9, 10) has no [5]. Two more pieces make five with its magic stone;
+  // three more make five in slots 0–9 already, under a magic stone of another set.
+  for (const std::vector<int>& extra : {std::vector<int>{0, 6}, std::vector<int>{0, 1, 6}}) {
+    auto m = 建目录(1);
+    for (int slot : extra)
+      m->加装备("军神的隐秘遗产·多余" + std::to_string(slot), "军神的隐秘遗产", Quality::史诗, slot);
+    std::vector<std::uint8_t> f(m->cat.装备列表.size(), 1);
+    if (extra.size() == 3) f[m->位("军神的隐秘遗产·魔法石")] = 0;
+    auto d = 任务(*m, f, 2);
+    std::string want, got;
+    std::vector<候选> before, out;
+    try {
+      逐件走(d, before);
+    } catch (const 查找错误& e) {
+      want = e.what();
+    }
+    走法 w(d);
+    try {
+      while (w.取(out, out.size() + 16)) {
+      }
+    } catch (const 查找错误& e) {
+      got = e.what();
+    }
+    EXPECT_EQ(want, "套装序号 has no 军神的隐秘遗产[5]");
+    EXPECT_EQ(got, want) << extra.size();
+    同一序列(out, before, "before the failure, " + std::to_string(extra.size()) + " more pieces");
   }
 }
 
