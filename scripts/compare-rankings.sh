@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs `ostwyn-cli calc --json` of two builds for every job and mode and compares the rankings
 # (rows, values, evaluated counts; the timing field is dropped). Settings: each job's shipped
-# reset folder, and a full wardrobe (every item marked) made from it.
+# reset folder, a full wardrobe (every item marked) made from it, and a third (every third item
+# marked as well as the reset's own), whose 单件模式 takes seconds.
 #   scripts/compare-rankings.sh OLD_RUNTIME_DIR NEW_RUNTIME_DIR [MODES] [WARDROBES] [JOBS...]
-# MODES defaults to "0 1 2", WARDROBES to "reset full"; full 单件模式 (mode 2) is run only for
+# MODES defaults to "0 1 2", WARDROBES to "reset full" (add "third" for it); full 单件模式 (mode 2) is run only for
 # the jobs named explicitly, since one takes minutes.
 set -euo pipefail
 old=$(realpath "$1") new=$(realpath "$2")
@@ -26,6 +27,10 @@ for job in "${jobs[@]}"; do
       dir="$work/$job-full"
       rm -rf "$dir" && cp -r "$new/ResourceFiles/$job/reset" "$dir"
       sed -i 's/^0$/1/' "$dir/equ.ini"
+    elif [ "$w" = third ]; then
+      dir="$work/$job-third"
+      rm -rf "$dir" && cp -r "$new/ResourceFiles/$job/reset" "$dir"
+      awk 'NR % 3 == 0 { print 1; next } { print }' "$new/ResourceFiles/$job/reset/equ.ini" > "$dir/equ.ini"
     fi
     for m in $modes; do
       if [ "$w" = full ] && [ "$m" = 2 ] && [ ${#explicit[@]} -eq 0 ]; then continue; fi
