@@ -161,6 +161,9 @@ struct 单件状态 {
 // Labels of a complete single-piece outfit: per set in order of its first slot, [2], [3], [5]
 // as its piece count reaches them. Returns the count.
 int 单件标签(const 单件状态& st, const CalcData& d, std::int16_t* out);
+// The labels set s earns with `pieces` pieces, appended to out[k ...] up to 标签上限; the new
+// count. Throws 查找错误 for a label the catalogue lacks.
+int 加套装标签(const 有效套装& s, int pieces, std::int16_t* out, int k);
 
 // The walk of one task (the set-pattern walk of modes 0 and 1, the single-piece walk of mode 2)
 // as a resumable cursor: each call hands out the next outfits in walk order, so the walk stays
@@ -202,6 +205,10 @@ class 走法 {
   std::vector<std::uint16_t> 层有_;
   std::uint16_t 层有无_ = 0;
   std::array<std::uint16_t, 11> 覆盖_{};
+  // Per set id, the outfit whose labels last took it (标签代_ counts the outfits).
+  std::vector<std::uint32_t> 标签戳_;
+  std::uint32_t 标签代_ = 0;
+  int 叶标签(std::int16_t* out);
 
   void 图案(std::vector<候选>& out, std::size_t want);
   void 单件(std::vector<候选>& out, std::size_t want);

@@ -105,15 +105,17 @@ int 单件标签(const 单件状态& st, const CalcData& d, std::int16_t* out) {
     ++count[i];
   }
   int k = 0;
-  for (int i = 0; i < n; ++i) {
-    const 有效套装& s = d.有效.套装表[order[i]];
-    static constexpr int need[3] = {2, 3, 5};
-    static constexpr const char* tag[3] = {"[2]", "[3]", "[5]"};
-    for (int b = 0; b < 3; ++b) {
-      if (count[i] < need[b]) break;
-      if (s.标签[b] < 0) throw 查找错误("套装序号 has no " + s.名称 + tag[b]);
-      if (k < 标签上限) out[k++] = s.标签[b];
-    }
+  for (int i = 0; i < n; ++i) k = 加套装标签(d.有效.套装表[order[i]], count[i], out, k);
+  return k;
+}
+
+int 加套装标签(const 有效套装& s, int pieces, std::int16_t* out, int k) {
+  static constexpr int need[3] = {2, 3, 5};
+  static constexpr const char* tag[3] = {"[2]", "[3]", "[5]"};
+  for (int b = 0; b < 3; ++b) {
+    if (pieces < need[b]) break;
+    if (s.标签[b] < 0) throw 查找错误("套装序号 has no " + s.名称 + tag[b]);
+    if (k < 标签上限) out[k++] = s.标签[b];
   }
   return k;
 }

@@ -75,6 +75,7 @@ constexpr 模板 k3233[10] = {做3233(3, 4), 做3233(2, 4), 做3233(1, 4), 做32
           层有_[static_cast<std::size_t>(s)] |= bit;
       }
     覆盖_[0] = 层有无_;
+    标签戳_.assign(sets, 0);
     return;
   }
   const std::int64_t nsel = static_cast<std::int64_t>(d.装备选择状态.size());
@@ -293,7 +294,7 @@ void 走法::单件(std::vector<候选>& out, std::size_t want) {
     }
     if (lv_ == 10) {
       std::array<std::int16_t, 标签上限> labels{};
-      const int nl = 单件标签(st_, d_, labels.data());
+      const int nl = 叶标签(labels.data());
       for (std::int16_t w : W) {
         候选& c = out.emplace_back();
         c.outfit = st_.outfit;
@@ -310,6 +311,25 @@ void 走法::单件(std::vector<候选>& out, std::size_t want) {
     覆盖_[lv_ + 1] = 覆盖_[lv_] | 层有_[s < 0 ? 层有_.size() - 1 : static_cast<std::size_t>(s)];
     pos_[++lv_] = 0;
   }
+}
+
+// 单件标签 of the outfit at the last level from the walk's own counts: every level is counted
+// there, so 件数 holds each set's pieces, and the sets are taken in order of their first slot.
+int 走法::叶标签(std::int16_t* out) {
+  if (++标签代_ == 0) {  // wrapped: no stamp may look current
+    std::fill(标签戳_.begin(), 标签戳_.end(), 0);
+    标签代_ = 1;
+  }
+  int k = 0;
+  for (int x = 0; x < 11; ++x) {
+    const std::int16_t s = st_.套装[x];
+    if (s < 0) continue;
+    const auto u = static_cast<std::size_t>(s);
+    if (标签戳_[u] == 标签代_) continue;
+    标签戳_[u] = 标签代_;
+    if (st_.件数[u] >= 2) k = 加套装标签(d_.有效.套装表[u], st_.件数[u], out, k);
+  }
+  return k;
 }
 
 }  // namespace ostwyn
