@@ -293,16 +293,14 @@ void 走法::单件(std::vector<候选>& out, std::size_t want) {
       }
     }
     if (lv_ == 10) {
-      std::array<std::int16_t, 标签上限> labels{};
-      const int nl = 叶标签(labels.data());
+      候选 c;
+      c.outfit = st_.outfit;
+      c.n = static_cast<std::int8_t>(叶标签(c.labels.data()));
+      c.marker = 标记空;
+      c.idx = idx_;
       for (std::int16_t w : W) {
-        候选& c = out.emplace_back();
-        c.outfit = st_.outfit;
         c.outfit[11] = w;
-        c.labels = labels;
-        c.n = static_cast<std::int8_t>(nl);
-        c.marker = 标记空;
-        c.idx = idx_;
+        out.push_back(c);
       }
       ++pos_[lv_];
       continue;
