@@ -395,7 +395,8 @@ TEST(SingleMode, AMissingBonusFailsTheWalkAsTheFilterWalkDoes) {
   }
 }
 
-// Slot lists longer than a machine word, with pieces of every set and of none mixed through.
+// Long slot lists (a hundred pieces more in three slots), pieces of every set and of none mixed
+// through: deep levels skip and cut most of them.
 TEST(SingleMode, TheWalkIsTheFilterWalkOverLongSlotLists) {
   auto m = 建目录(2);
   // Per long slot, the sets that cover it (a set never gets more pieces than it has bonuses for).
