@@ -158,11 +158,9 @@ struct 单件状态 {
   return false;
 }
 
-// Labels of a complete single-piece outfit: per set in order of its first slot, [2], [3], [5]
-// as its piece count reaches them. Returns the count.
-int 单件标签(const 单件状态& st, const CalcData& d, std::int16_t* out);
-// The labels set s earns with `pieces` pieces, appended to out[k ...] up to 标签上限; the new
-// count. Throws 查找错误 for a label the catalogue lacks.
+// The labels set s earns with `pieces` pieces ([2], [3], [5] as the count reaches them),
+// appended to out[k ...] up to 标签上限; the new count. A single-piece outfit's labels are its
+// sets' in order of their first slot. Throws 查找错误 for a label the catalogue lacks.
 int 加套装标签(const 有效套装& s, int pieces, std::int16_t* out, int k);
 
 // The walk of one task (the set-pattern walk of modes 0 and 1, the single-piece walk of mode 2)

@@ -92,23 +92,6 @@ void pre_calc_needed_data(CalcData& d) {
   }
 }
 
-int 单件标签(const 单件状态& st, const CalcData& d, std::int16_t* out) {
-  std::int16_t order[11];
-  int count[11] = {};
-  int n = 0;
-  for (int x = 0; x < 11; ++x) {
-    const std::int16_t s = st.套装[x];
-    if (s < 0) continue;
-    int i = 0;
-    while (i < n && order[i] != s) ++i;
-    if (i == n) order[n++] = s;
-    ++count[i];
-  }
-  int k = 0;
-  for (int i = 0; i < n; ++i) k = 加套装标签(d.有效.套装表[order[i]], count[i], out, k);
-  return k;
-}
-
 int 加套装标签(const 有效套装& s, int pieces, std::int16_t* out, int k) {
   static constexpr int need[3] = {2, 3, 5};
   static constexpr const char* tag[3] = {"[2]", "[3]", "[5]"};

@@ -311,7 +311,7 @@ void 走法::单件(std::vector<候选>& out, std::size_t want) {
   }
 }
 
-// 单件标签 of the outfit at the last level from the walk's own counts: every level is counted
+// The labels of the outfit at the last level from the walk's own counts: every level is counted
 // there, so 件数 holds each set's pieces, and the sets are taken in order of their first slot.
 int 走法::叶标签(std::int16_t* out) {
   if (++标签代_ == 0) {  // wrapped: no stamp may look current

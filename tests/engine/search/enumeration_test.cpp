@@ -284,6 +284,24 @@ TEST(Walk, TakenInSmallPiecesItIsTheSameWalk) {
 
 namespace {
 
+// An outfit's labels counted afresh from its slots: per set in order of its first slot.
+int 重新计标签(const 单件状态& st, const CalcData& d, std::int16_t* out) {
+  std::int16_t order[11];
+  int count[11] = {};
+  int n = 0;
+  for (int x = 0; x < 11; ++x) {
+    const std::int16_t s = st.套装[x];
+    if (s < 0) continue;
+    int i = 0;
+    while (i < n && order[i] != s) ++i;
+    if (i == n) order[n++] = s;
+    ++count[i];
+  }
+  int k = 0;
+  for (int i = 0; i < n; ++i) k = 加套装标签(d.有效.套装表[order[i]], count[i], out, k);
+  return k;
+}
+
 // The single-piece walk as the filter alone defines it: every piece of every level goes through
 // 筛选, in list order, with the running index counted at level 3 and the labels worked out
 // afresh for each complete outfit. The walk's shortcuts must hand out exactly this sequence.
@@ -303,7 +321,7 @@ void 逐件走(const CalcData& d, std::vector<候选>& out) {
       }
       候选 c;
       c.outfit = st.outfit;
-      c.n = static_cast<std::int8_t>(单件标签(st, d, c.labels.data()));
+      c.n = static_cast<std::int8_t>(重新计标签(st, d, c.labels.data()));
       c.marker = 标记空;
       c.idx = idx;
       for (const std::int16_t w : d.有效.有效武器列表) {
