@@ -4,8 +4,8 @@
 # reset folder, a full wardrobe (every item marked) made from it, and a third (every third item
 # marked as well as the reset's own), whose 单件模式 takes seconds.
 #   scripts/compare-rankings.sh OLD_RUNTIME_DIR NEW_RUNTIME_DIR [MODES] [WARDROBES] [JOBS...]
-# MODES defaults to "0 1 2", WARDROBES to "reset full" (add "third" for it); full 单件模式 (mode 2) is run only for
-# the jobs named explicitly, since one takes minutes.
+# MODES defaults to "0 1 2", WARDROBES to "reset full" (add "third" for it); full 单件模式
+# (mode 2) is run only for the jobs named explicitly, since one takes minutes.
 set -euo pipefail
 old=$(realpath "$1") new=$(realpath "$2")
 modes=${3:-"0 1 2"}

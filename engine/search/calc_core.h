@@ -197,11 +197,10 @@ class 走法 {
   std::array<std::size_t, 11> pos_{};
   int lv_ = 0;
   // Bit lv for loop level lv: the levels with a piece of set s (层有_[s]; the last entry, for
-  // "no set", is empty), those with a piece of no set (层有无_), and per level the levels that
-  // hold a piece of no set or of a set counted above it (覆盖_). At the kind limit a level and
-  // those below it take only such pieces, so a level outside 覆盖_ ends the subtree there.
+  // "no set", is empty), and per level the levels that hold a piece of no set or of a set
+  // counted above it (覆盖_; 覆盖_[0] is the levels with a piece of no set). At the kind limit a
+  // level and those below it take only such pieces, so a level outside 覆盖_ ends the subtree.
   std::vector<std::uint16_t> 层有_;
-  std::uint16_t 层有无_ = 0;
   std::array<std::uint16_t, 11> 覆盖_{};
   // Per set id, the outfit whose labels last took it (标签代_ counts the outfits).
   std::vector<std::uint32_t> 标签戳_;

@@ -65,16 +65,17 @@ constexpr 模板 k3233[10] = {做3233(3, 4), 做3233(2, 4), 做3233(1, 4), 做32
     const std::size_t sets = d.有效.套装表.size();
     st_.件数.assign(sets, 0);
     层有_.assign(sets + 1, 0);
+    std::uint16_t 无套装层 = 0;
     for (int lv = 0; lv < 11; ++lv)
       for (const std::int16_t n : d.有效.有效部位列表[单件顺序[lv]]) {
         const std::int16_t s = d.套装号[static_cast<std::size_t>(n)];
         const auto bit = static_cast<std::uint16_t>(1u << lv);
         if (s < 0)
-          层有无_ |= bit;
+          无套装层 |= bit;
         else
           层有_[static_cast<std::size_t>(s)] |= bit;
       }
-    覆盖_[0] = 层有无_;
+    覆盖_[0] = 无套装层;
     标签戳_.assign(sets, 0);
     return;
   }
